@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/Interface.h"
+
+namespace vorda {
+
+class Random : public Interface {
+public:
+    /// Uniform, with both ends included.
+    virtual int Between(int lowest, int highest) = 0;
+};
+
+}  // namespace vorda
