@@ -1,0 +1,50 @@
+#include "core/LayerSlots.h"
+
+#include <algorithm>
+
+#include "core/Keys.h"
+
+namespace vorda {
+
+LayerSlots::LayerSlots(ScreenObject& parent, Preferences& prefs) : prefs_(prefs) {
+    slots_.reserve(kSlotCount);
+    for (int number = 1; number <= kSlotCount; ++number) {
+        slots_.emplace_back(parent, number);
+    }
+}
+
+LayerSlot* LayerSlots::Selected() {
+    const int number = prefs_.Get(key::LayerSetup);
+    return number >= 1 && number <= kSlotCount ? &(*this)[number] : nullptr;
+}
+
+LayerSlot* LayerSlots::Selected(LayerKind kind) {
+    LayerSlot* slot = Selected();
+    return slot != nullptr && slot->Kind() == kind ? slot : nullptr;
+}
+
+void LayerSlots::SelectNextFree() {
+    if (prefs_.Get(key::LayerSetup) == 0) {
+        prefs_.Set(key::LayerSetup, 1);
+    }
+    for (int number = 1; number < kSlotCount; ++number) {
+        if ((*this)[number].IsOccupied()) {
+            prefs_.Set(key::LayerSetup, number + 1);
+        }
+    }
+}
+
+std::vector<const LayerSlot*> LayerSlots::InDrawingOrder() const {
+    std::vector<const LayerSlot*> layers;
+    for (const LayerSlot& slot : slots_) {
+        if (slot.HasLayer()) {
+            layers.push_back(&slot);
+        }
+    }
+    std::ranges::sort(layers, {}, [](const LayerSlot* slot) {
+        return std::pair(slot->canvas.Order(), slot->number);
+    });
+    return layers;
+}
+
+}  // namespace vorda
