@@ -1,0 +1,7 @@
+#include "app/Layout.h"
+
+namespace vorda {
+
+void LayOutFonts(Stage& /*stage*/) {}
+
+}  // namespace vorda

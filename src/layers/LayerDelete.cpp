@@ -1,0 +1,23 @@
+#include "layers/LayerDelete.h"
+
+#include "core/Keys.h"
+
+namespace vorda {
+
+void LayerDelete::EnableScript() {
+    refs_.loop.After(std::chrono::milliseconds(50), [this] { functionA(); });
+    for (LayerSlot& slot : refs_.slots.VisiblySelected()) {
+        slot.mo.Hide();
+    }
+}
+
+void LayerDelete::functionA() {
+    refs_.layerDisable.DisableLayRects();
+    refs_.prefs.Set(key::SetupMode, ViewMode::Workspace);
+    refs_.prefs.Set(key::SliderMode, SliderMode::Closed);
+    refs_.sliderSetup.SliderUpdate();
+    refs_.prefs.Set(key::LayerSetup, 0);
+    refs_.edit.OfferEdit();
+}
+
+}  // namespace vorda

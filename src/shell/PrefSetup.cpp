@@ -1,0 +1,89 @@
+#include "shell/PrefSetup.h"
+
+#include "core/Keys.h"
+#include "core/Tags.h"
+#include "shell/ResetPreferences.h"
+#include "shell/ViewModes.h"
+
+namespace vorda {
+namespace {
+
+constexpr int kFramesPerSecond = 100;
+constexpr int kReminderTexts = 20;
+/// The start after this one schedules the second and last reminder.
+constexpr int kStartsBeforeSecondReminder = 15;
+/// The sticker picker's arrow stays until its tabs have been scrolled this far.
+constexpr float kArrowScrollLimit = 0.04F;
+
+}  // namespace
+
+void PrefSetup::OnCreate() {
+    refs_.prefs.Set(key::RandomNotification, refs_.random.Between(1, kReminderTexts));
+    refs_.loop.SetTargetFrameRate(kFramesPerSecond);
+}
+
+void PrefSetup::OnStart() {
+    ShowMainViews();
+    ResetAllPrefs();
+    ResetPreferences(refs_.prefs).ResetOnStart();
+    if (refs_.prefs.Get(key::StartNotification) == 0) {
+        refs_.prefs.Set(key::StartNotification, 1);
+    }
+    CountStart();
+}
+
+void PrefSetup::OnFrame() {
+    if (refs_.prefs.Get(key::Rating) == 1) {
+        refs_.scene.HideTagged(tag::kRateOnBtn);
+    }
+    UpdatePickerArrow();
+    ApplyViewMode(refs_.prefs.Get(key::SetupMode), refs_.ui, refs_.graphicsOFF);
+}
+
+void PrefSetup::ShowMainViews() {
+    SharedObjects& ui = refs_.ui;
+    ui.dialogs.Show();
+    ui.bgView.Show();
+    ui.aspectCamera.Show();
+    ui.aspectScreenshotView.Show();
+    ui.workView.Show();
+    ui.loadView.Show();
+}
+
+void PrefSetup::ResetAllPrefs() {
+    Preferences& prefs = refs_.prefs;
+    prefs.Set(key::MoveImage, DragTarget::Layer);
+    prefs.Set(key::SetupMode, ViewMode::Workspace);
+    prefs.Set(key::AspectSetup, 1);
+    prefs.Set(key::SliderMode, SliderMode::NoSlider);
+    prefs.Set(key::LayerSetup, 0);
+    prefs.Set(key::TextBold, 0);
+    prefs.Set(key::TextItalic, 0);
+    PrefsColors();
+}
+
+void PrefSetup::PrefsColors() {
+    const int saved = refs_.prefs.Get(key::ColorSetupSaved);
+    if (saved == 0 || saved == 1) {
+        refs_.prefs.Set(key::ColorSetupChange, saved);
+        refs_.colorSetup.UpdatedColor();
+    }
+}
+
+void PrefSetup::CountStart() {
+    // Unsigned, so that a store holding the largest number wraps round without overflowing.
+    const auto starts = static_cast<unsigned>(refs_.prefs.Get(key::AppStarts)) + 1;
+    refs_.prefs.Set(key::AppStarts, static_cast<int>(starts));
+    if (starts == kStartsBeforeSecondReminder) {
+        refs_.prefs.Set(key::StartNotification, 0);
+    }
+}
+
+void PrefSetup::UpdatePickerArrow() {
+    SharedObjects& ui = refs_.ui;
+    if (ui.graphicSUSelect.IsShown()) {
+        ui.moveArrow.SetShown(ui.scrollGS.Position() <= kArrowScrollLimit);
+    }
+}
+
+}  // namespace vorda
