@@ -1,0 +1,47 @@
+#include <QGuiApplication>
+#include <csignal>
+#include <iostream>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "qt/Application.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+int Run(char** argv, const vorda::EditorOptions& options) {
+    // A write beyond a file size limit then fails like any other, instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    int onlyTheName = 1;
+    const QGuiApplication qt(onlyTheName, argv);
+    QGuiApplication::setApplicationName("Vorda");
+    QGuiApplication::setDesktopFileName("vorda");
+    vorda::EditorWindow::ChooseBackend();
+
+    vorda::Application application(vorda::Folders::Standard(), options);
+    if (application.window.status() != QQuickView::Ready) {
+        return EXIT_FAILURE;
+    }
+    application.window.show();
+    application.window.StartClock();
+    return QGuiApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using vorda::CommandLine;
+    const auto line = CommandLine::Parse(std::vector<std::string_view>(argv + 1, argv + argc));
+    if (!line) {
+        std::cerr << "vorda: " << line.Reason() << '\n';
+        return kUsageError;
+    }
+    if (line->action == CommandLine::Action::Run) {
+        return Run(argv, line->options);
+    }
+    std::cout << (line->action == CommandLine::Action::ShowHelp ? CommandLine::kHelp
+                                                                : "Vorda " VORDA_VERSION "\n");
+    return EXIT_SUCCESS;
+}

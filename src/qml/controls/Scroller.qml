@@ -1,0 +1,52 @@
+import QtQuick
+import Vorda
+
+// What every list shares: it follows the wheel and the keyboard's focus, and a bar shows how much
+// more there is.
+MouseArea {
+    id: scroller
+
+    required property Flickable view
+    property bool sideways: false
+    readonly property real shownShare: sideways ? view.visibleArea.widthRatio : view.visibleArea.heightRatio
+    readonly property TapArea focused: Window.activeFocusItem as TapArea
+
+    function scrollBy(distance: real) {
+        const within = (at, start, room) => Math.round(Math.max(start, Math.min(at + distance, start + room)));
+        view.cancelFlick();
+        if (sideways)
+            view.contentX = within(view.contentX, view.originX, view.contentWidth - view.width);
+        else
+            view.contentY = within(view.contentY, view.originY, view.contentHeight - view.height);
+    }
+
+    function revealFocused() {
+        let ancestor = focused ? focused.parent : null;
+        while (ancestor && ancestor !== view)
+            ancestor = ancestor.parent;
+        if (!ancestor || !focused.visualFocus)
+            return;
+        const box = focused.mapToItem(view, 0, 0, focused.width, focused.height);
+        const before = sideways ? box.left : box.top;
+        const beyond = sideways ? box.right - view.width : box.bottom - view.height;
+        scrollBy(before < 0 ? before : Math.max(0, beyond));
+    }
+
+    parent: view
+    anchors.fill: view
+    acceptedButtons: Qt.NoButton
+    onWheel: wheel => scrollBy(-(wheel.angleDelta.y || wheel.angleDelta.x) * Theme.dp(160) / 120)
+    onFocusedChanged: Qt.callLater(revealFocused) // qmllint disable
+
+    Rectangle {
+        readonly property int thickness: Theme.dp(6)
+
+        visible: scroller.shownShare < 0.999
+        x: scroller.sideways ? scroller.view.visibleArea.xPosition * scroller.width : scroller.width - thickness
+        y: scroller.sideways ? scroller.height - thickness : scroller.view.visibleArea.yPosition * scroller.height
+        width: scroller.sideways ? scroller.shownShare * scroller.width : thickness
+        height: scroller.sideways ? thickness : scroller.shownShare * scroller.height
+        radius: thickness / 2
+        color: Theme.line
+    }
+}

@@ -1,0 +1,100 @@
+#include "qt/EditorWindow.h"
+
+#include <QScreen>
+
+#include "qt/adaptors/SceneAdaptor.h"
+
+namespace vorda {
+namespace {
+
+/// Leaves room for a title bar.
+constexpr int kDesktopMargin = 48;
+constexpr int kShortestWindowSide = 160;
+
+}  // namespace
+
+EditorWindow::EditorWindow(Editor& editor, FontLibrary& fonts, QSize size)
+    : editor_(editor), scene_(new SceneAdaptor(editor.GetStage(), fonts, *engine())) {
+    setTitle("Vorda");
+    setColor(Qt::black);
+    setResizeMode(SizeRootObjectToView);
+    setMinimumSize({kShortestWindowSide, kShortestWindowSide});
+    resize(size.isValid() ? size : SizeThatFitsDesktop());
+    FitScreenIntoWindow();
+    scene_->Publish();
+    engine()->addImportPath("qrc:/");
+    setSource(QUrl("qrc:/Vorda/Main.qml"));
+    connect(this, &QWindow::windowStateChanged, this, &EditorWindow::FollowWindowState);
+}
+
+void EditorWindow::ChooseBackend() {
+    // The canvas is painted by the processor anyway, and this way every machine shows the same.
+    setGraphicsApi(QSGRendererInterface::Software);
+}
+
+void EditorWindow::StartClock() {
+    connect(&frameTimer_, &QTimer::timeout, this, [this] {
+        const std::chrono::nanoseconds elapsed(sinceLastFrame_.nsecsElapsed());
+        sinceLastFrame_.start();
+        RunFrame(std::chrono::round<Duration>(elapsed));
+    });
+    sinceLastFrame_.start();
+    frameTimer_.setTimerType(Qt::PreciseTimer);
+    frameTimer_.start(
+        std::chrono::round<std::chrono::milliseconds>(editor_.GetStage().loop.TargetFrameTime()));
+}
+
+void EditorWindow::RunFrame(Duration elapsed) {
+    editor_.RunFrame(elapsed);
+    scene_->Publish();
+}
+
+void EditorWindow::resizeEvent(QResizeEvent* event) {
+    QQuickView::resizeEvent(event);
+    FitScreenIntoWindow();
+}
+
+void EditorWindow::keyPressEvent(QKeyEvent* event) {
+    Stage& stage = editor_.GetStage();
+    if (event->key() != Qt::Key_Escape) {
+        QQuickView::keyPressEvent(event);
+        ReportLetter(*event, !event->isAccepted());
+    } else if (!event->isAutoRepeat() && !stage.scene.DismissTopCover()) {
+        stage.input.ReportBackKey();
+    }
+}
+
+void EditorWindow::keyReleaseEvent(QKeyEvent* event) {
+    QQuickView::keyReleaseEvent(event);
+    ReportLetter(*event, false);
+}
+
+void EditorWindow::focusOutEvent(QFocusEvent* event) {
+    QQuickView::focusOutEvent(event);
+    editor_.GetStage().input.ReleaseKeys();
+}
+
+QSize EditorWindow::SizeThatFitsDesktop() const {
+    const QSize room = screen()->availableSize() - QSize(0, kDesktopMargin);
+    return scene_->screenSize().scaled(room, Qt::KeepAspectRatio);
+}
+
+void EditorWindow::FitScreenIntoWindow() {
+    const QSizeF phone = scene_->screenSize();
+    scene_->SetZoom(std::min(width() / phone.width(), height() / phone.height()));
+}
+
+void EditorWindow::FollowWindowState(Qt::WindowState state) {
+    const bool minimised = state == Qt::WindowMinimized;
+    if (std::exchange(paused_, minimised) != minimised) {
+        editor_.SetPaused(minimised);
+    }
+}
+
+void EditorWindow::ReportLetter(const QKeyEvent& event, bool held) {
+    if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z && !event.isAutoRepeat()) {
+        editor_.GetStage().input.ReportKey(static_cast<char>(event.key()), held);
+    }
+}
+
+}  // namespace vorda

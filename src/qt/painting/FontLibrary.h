@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <map>
+
+#include "platform/services/Log.h"
+
+namespace vorda {
+
+/// The typefaces by number. Each is loaded when it is first asked for.
+class FontLibrary : public Interface {
+public:
+    /// Font N is the file `N.<extension>` in `folder`.
+    FontLibrary(QString folder, Log& log) : folder_(std::move(folder)), log_(log) {}
+
+    /// A font whose file is missing or damaged is logged once, and the interface's stands in.
+    QFont Font(int number);
+
+private:
+    QString PathOf(int number) const;
+    QFont Load(int number);
+
+    QString folder_;
+    Log& log_;
+    std::map<int, QFont> loaded_;
+};
+
+}  // namespace vorda

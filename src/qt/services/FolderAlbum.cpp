@@ -1,0 +1,93 @@
+#include "qt/services/FolderAlbum.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QPainter>
+#include <QTemporaryFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
+
+#include "qt/Conversions.h"
+
+namespace vorda {
+namespace {
+
+/// For PNG this only trades size for time: several times faster for a fifth more bytes.
+constexpr int kPngQuality = 80;
+constexpr int kJpegQuality = 100;
+
+QImage OnWhite(const QImage& image) {
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter(&flat).drawImage(0, 0, image);
+    return flat;
+}
+
+Result<QByteArray> Encode(const Image& image, bool jpeg) {
+    const bool opaque =
+        std::ranges::all_of(image.Pixels(), [](Pixel pixel) { return qAlpha(pixel) == 255; });
+    QImage view = ViewOf(image, opaque ? QImage::Format_RGB32 : kPixelFormat);
+    if (jpeg && !opaque) {
+        view = OnWhite(view);
+    }
+    QBuffer buffer;
+    if (!view.save(&buffer, jpeg ? "JPEG" : "PNG", jpeg ? kJpegQuality : kPngQuality)) {
+        return Failure{"it could not be encoded"};
+    }
+    return buffer.data();
+}
+
+QString FreePath(const QDir& folder, const QFileInfo& wanted) {
+    QFileInfo path(folder, wanted.fileName());
+    for (int copy = 2; path.exists() || path.isSymLink(); ++copy) {
+        path.setFile(folder, wanted.completeBaseName() + '_' + QString::number(copy) + '.' +
+                                 wanted.suffix());
+    }
+    return path.filePath();
+}
+
+/// The file has no name until it is whole, so a program killed on the way leaves nothing behind,
+/// and the call that names it refuses a name in use.
+Result<std::string> WriteNewFile(const QDir& folder, const QFileInfo& wanted,
+                                 const QByteArray& bytes) {
+    const auto failure = [&folder](const QString& cause) {
+        return Failure{
+            QString("%1 could not be written to (%2)").arg(folder.path(), cause).toStdString()};
+    };
+    QTemporaryFile file(folder.filePath(".XXXXXX.unfinished"));
+    if (!file.open() || file.write(bytes) != bytes.size() || !file.flush()) {
+        return failure(file.errorString());
+    }
+    if (fsync(file.handle()) != 0) {
+        return failure(std::strerror(errno));
+    }
+    // Some file systems know no permissions; the picture is none the worse for that.
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    const QString path = FreePath(folder, wanted);
+    if (!file.rename(path)) {
+        return failure(file.errorString());
+    }
+    file.setAutoRemove(false);
+    return QFileInfo(path).fileName().toStdString();
+}
+
+}  // namespace
+
+Result<std::string> FolderAlbum::Save(const Image& image, std::string_view album,
+                                      std::string_view fileName) {
+    const QDir folder(QDir(picturesFolder_).filePath(ToQString(album)));
+    if (!folder.mkpath(".")) {
+        return Failure{"the folder " + folder.path().toStdString() + " could not be made"};
+    }
+    const QFileInfo wanted(ToQString(fileName));
+    const auto bytes = Encode(image, wanted.suffix() == "jpeg");
+    if (!bytes) {
+        return Failure{bytes.Reason()};
+    }
+    return WriteNewFile(folder, wanted, *bytes);
+}
+
+}  // namespace vorda

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QLocale>
+
+#include "platform/services/Culture.h"
+
+namespace vorda {
+
+class LocaleCulture : public Culture {
+public:
+    explicit LocaleCulture(const QLocale& locale = {});
+
+    std::string FormatNumber(double value, int decimals) override;
+
+private:
+    QLocale locale_;
+};
+
+}  // namespace vorda

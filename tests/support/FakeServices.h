@@ -1,0 +1,108 @@
+#pragma once
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "platform/services/Services.h"
+
+namespace vorda {
+
+struct FakeAlbum : Album {
+    struct Saved {
+        PixelSize size;
+        std::string album;
+        std::string fileName;
+    };
+
+    Result<std::string> Save(const Image& image, std::string_view album,
+                             std::string_view fileName) override {
+        if (failure) {
+            return *failure;
+        }
+        saved.push_back({image.Size(), std::string(album), std::string(fileName)});
+        return std::string(fileName);
+    }
+
+    std::optional<Failure> failure;
+    std::vector<Saved> saved;
+};
+
+struct FakeCamera : Camera {
+    Image ReadPixels(PixelSize size) override {
+        captures.push_back(size);
+        Image image(size);
+        std::ranges::fill(image.Pixels(), 0xFFFFFFFF);
+        return image;
+    }
+
+    std::vector<PixelSize> captures;
+};
+
+struct FakeCulture : Culture {
+    std::string FormatNumber(double value, int decimals) override {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.*f", decimals, value);
+        return text;
+    }
+};
+
+struct FakeLog : Log {
+    void Write(std::string_view line) override { lines.emplace_back(line); }
+
+    std::vector<std::string> lines;
+};
+
+struct FakePreferenceFile : PreferenceFile {
+    PreferenceTexts Load() override { return texts; }
+
+    bool Save(const PreferenceTexts& newTexts) override {
+        if (writable) {
+            texts = newTexts;
+            ++writes;
+        }
+        return writable;
+    }
+
+    PreferenceTexts texts;
+    bool writable = true;
+    int writes = 0;
+};
+
+struct FakeRandom : Random {
+    int Between(int lowest, int highest) override { return std::clamp(next, lowest, highest); }
+
+    int next = 10;
+};
+
+struct FakeWallClock : WallClock {
+    LocalTime Now() override { return now; }
+
+    /// 7 March 2026, 09:05:02.
+    LocalTime now = std::chrono::local_days(std::chrono::year(2026) / 3 / 7) +
+                    std::chrono::seconds(9 * 3600 + 5 * 60 + 2);
+};
+
+struct FakeServices {
+    Services All() {
+        return {
+            .album = album,
+            .camera = camera,
+            .culture = culture,
+            .log = log,
+            .preferenceFile = preferenceFile,
+            .random = random,
+            .wallClock = wallClock,
+        };
+    }
+
+    FakeAlbum album;
+    FakeCamera camera;
+    FakeCulture culture;
+    FakeLog log;
+    FakePreferenceFile preferenceFile;
+    FakeRandom random;
+    FakeWallClock wallClock;
+};
+
+}  // namespace vorda
