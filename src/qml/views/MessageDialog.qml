@@ -10,6 +10,8 @@ DialogFrame {
         name: `${dialog.name}.message`
         width: dialog.contentWidth
         wrapMode: Text.Wrap
+        maximumLineCount: 12
+        elide: Text.ElideRight
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: Theme.dp(40)
     }

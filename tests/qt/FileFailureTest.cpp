@@ -1,0 +1,138 @@
+#include <QDir>
+#include <cerrno>
+#include <climits>
+
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include "support/TestWindow.h"
+
+namespace {
+bool syncFails = false;
+}
+
+/// Takes the C library's place, since nothing else makes a healthy disk fail at this call.
+extern "C" int fsync(int fd) {
+    if (syncFails) {
+        errno = EIO;
+        return -1;
+    }
+    return static_cast<int>(syscall(SYS_fsync, fd));
+}
+
+namespace vorda {
+namespace {
+
+/// Lets no file grow beyond a few bytes, as on a full disk. Unlike permissions, it binds root too.
+auto FullDisk() {
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit tight{64, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tight);
+    return qScopeGuard([before] { setrlimit(RLIMIT_FSIZE, &before); });
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(QFileInfo(path).dir().mkpath(".") && file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+struct FileFailureTest : TestWindow {
+    void OpenDesign() {
+        OpenWorkspace();
+        PlaceLayerOn(GetStage(), LayerKind::Graphic).igraph.SetPicture(StickerPicture{5});
+    }
+
+    void ExpectSaveToFailCleanly() {
+        const QStringList before = AlbumFiles();
+        const std::uint64_t design = GetStage().ui.layers.Revision();
+        Click("Save");
+        Click("PNG");
+        Wait(200ms);
+        Click("OK");
+        EXPECT_EQ(AlbumFiles(), before);
+        EXPECT_EQ(GetStage().ui.layers.Revision(), design);
+        EXPECT_NE(Find("Layer 1"), nullptr);
+    }
+};
+
+TEST_F(FileFailureTest, TheAlbumCannotBeMade) {
+    WriteFile(folders.pictures + "/Vorda", "a file in the folder's place");
+    OpenDesign();
+    ExpectSaveToFailCleanly();
+}
+
+TEST_F(FileFailureTest, TheFileCannotBeCreated) {
+    ASSERT_TRUE(QDir().mkpath(folders.pictures));
+    ASSERT_TRUE(QFile::link("/proc/sys/vm", folders.pictures + "/Vorda"));
+    OpenDesign();
+    ExpectSaveToFailCleanly();
+}
+
+TEST_F(FileFailureTest, TheFileCannotBeWrittenOrSyncedAndAnEarlierOneSurvives) {
+    OpenDesign();
+    const QImage earlier = Save();
+    {
+        const auto fullDisk = FullDisk();
+        ExpectSaveToFailCleanly();
+    }
+    syncFails = true;
+    ExpectSaveToFailCleanly();
+    syncFails = false;
+    EXPECT_TRUE(QImage(AlbumFiles().front()).convertToFormat(earlier.format()) == earlier);
+    EXPECT_TRUE(Save() == earlier);
+}
+
+TEST_F(FileFailureTest, TheFileCannotBeNamed) {
+    // A path with room for the unfinished file's short name, and none for the picture's.
+    constexpr int kLength = PATH_MAX - 30;
+    while (folders.pictures.size() < kLength) {
+        folders.pictures += folders.pictures.size() % 200 == 0 ? "/x" : "x";
+    }
+    OpenDesign();
+    ExpectSaveToFailCleanly();
+    EXPECT_TRUE(QDir(folders.pictures + "/Vorda").exists()) << "the earlier steps worked";
+}
+
+TEST_F(FileFailureTest, ANameInUseGetsANumber) {
+    FolderAlbum album(folders.pictures);
+    Image image({2, 2});
+    std::ranges::fill(image.Pixels(), 0);
+    for (const char* expected : {"Vorda_1.jpeg", "Vorda_1_2.jpeg", "Vorda_1_3.jpeg"}) {
+        EXPECT_EQ(*album.Save(image, "Vorda", "Vorda_1.jpeg"), expected);
+    }
+    EXPECT_EQ(AlbumFiles().size(), 3);
+}
+
+TEST_F(FileFailureTest, PreferencesComeBackExactlyAndSurviveAFullDisk) {
+    const PreferenceTexts texts{{"AppStarts", "3"}, {"Text", "a=b\n[c] 100% é😀\r"}, {"None", ""}};
+    IniPreferenceFile file(folders.configuration + "/Vorda.conf");
+    ASSERT_TRUE(file.Save(texts));
+    {
+        const auto fullDisk = FullDisk();
+        EXPECT_FALSE(file.Save({{"Text", std::string(500, 'x')}}));
+    }
+    EXPECT_EQ(file.Load(), texts);
+}
+
+TEST_F(FileFailureTest, StartsOnADamagedStoreAndKeepsWhatCanBeRead) {
+    using namespace Qt::StringLiterals;
+    WriteFile(folders.configuration + "/Vorda.conf",
+              "\xFF\x00=%\n==\nSetupMode=%ZZ\nFontSelect=7\n[[[\nAppStarts=\x00\x01"_ba);
+    OpenDesign();
+    EXPECT_EQ(GetStage().prefs.Get(key::FontSelect), 7);
+    EXPECT_EQ(Save().size(), QSize(1080, 1080));
+}
+
+TEST_F(FileFailureTest, StartsWithAHomeThatTakesNoFile) {
+    folders.configuration = "/proc/sys/vm/configuration";
+    folders.pictures = "/proc/sys/vm/pictures";
+    OpenDesign();
+    Wait(1s);
+    ExpectSaveToFailCleanly();
+}
+
+}  // namespace
+}  // namespace vorda
