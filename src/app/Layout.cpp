@@ -12,7 +12,7 @@ Operations LayOutSharedOperations(Stage& stage) {
         .editValues = editValues,
         .layerDisable = layers.layerDisable,
         .layerTopBtns = layers.layerTopBtns,
-        .graphicsOFF = LayOutStickerCatalogue(stage),
+        .graphicsOFF = LayOutThumbnailBlanking(stage),
         .colorSetup = LayOutSwatches(stage),
         .creation = LayerCreation({.prefs = stage.prefs,
                                    .slots = stage.slots,

@@ -3,6 +3,7 @@
 #include "app/Stage.h"
 #include "core/LayerCreation.h"
 #include "core/Operations.h"
+#include "graphics/GraphicsOFF.h"
 
 // The screen layout: each area, in a file of its own, makes its objects and components and wires
 // them. The window finds the objects by the names given here.
@@ -17,7 +18,7 @@ struct Operations {
     ValueLoader& editValues;
     Deselector& layerDisable;
     LayerButtonRow& layerTopBtns;
-    ThumbnailBlanker& graphicsOFF;
+    GraphicsOFF& graphicsOFF;
     SwatchPainter& colorSetup;
     LayerCreation creation;
 };
@@ -32,7 +33,7 @@ SliderPanel& LayOutSliderPanel(Stage& stage);
 ValueLoader& LayOutValueLoader(Stage& stage);
 LayerOperations LayOutLayers(Stage& stage, SliderPanel& sliderSetup, ValueLoader& editValues);
 SwatchPainter& LayOutSwatches(Stage& stage);
-ThumbnailBlanker& LayOutStickerCatalogue(Stage& stage);
+GraphicsOFF& LayOutThumbnailBlanking(Stage& stage);
 
 // The areas that only use them.
 void LayOutShell(Stage& stage, const Operations& operations);

@@ -7,6 +7,10 @@ Flickable {
 
     default property alias controls: row.data
 
+    function scrollBy(distance: real) {
+        scroller.scrollBy(distance);
+    }
+
     implicitHeight: Theme.target + Theme.dp(14)
     contentWidth: row.implicitWidth
     flickableDirection: Flickable.HorizontalFlick
@@ -16,6 +20,6 @@ Flickable {
 
     flickableData: [
         Row { id: row; spacing: Theme.gap },
-        Scroller { view: flickable; sideways: true }
+        Scroller { id: scroller; view: flickable; sideways: true }
     ]
 }

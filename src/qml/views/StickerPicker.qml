@@ -1,5 +1,66 @@
 import QtQuick
 import Vorda
 
+// The sticker catalogue: a row of category tabs above the chosen category's items.
 Sheet {
+    confirms: false
+    header: SheetHeading { icon: "graphicIC"; label: "graphicTxt" }
+
+    ScrollRow {
+        id: tabs
+        width: parent.width
+        onContentXChanged: Scene.scrollView("scrollGS").scrolledTo(contentX / (contentWidth - width))
+
+        Repeater {
+            model: Scene.object("scrollGS").childNames()
+            Chip {
+                required property string modelData
+                name: modelData
+                lit: Scene.object(object.childNames()[0]).onScreen
+            }
+        }
+    }
+    View {
+        name: "moveArrow"
+        anchors.right: tabs.right
+        width: Theme.dp(150)
+        height: Theme.target
+
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: Qt.alpha(Theme.panel, 0) }
+                GradientStop { position: 0.55; color: Theme.panel }
+            }
+        }
+        MouseArea {
+            id: arrow
+            anchors.right: parent.right
+            width: Theme.dp(88)
+            height: parent.height
+            hoverEnabled: true
+            onClicked: tabs.scrollBy(tabs.width - parent.width)
+
+            Icon {
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                width: Theme.iconSize
+                height: width
+                name: "arrow-right"
+                colour: arrow.containsMouse ? Theme.chosen : Theme.text
+            }
+        }
+    }
+    Item {
+        anchors { fill: parent; topMargin: tabs.height + Theme.dp(10); rightMargin: -Theme.gap }
+
+        Repeater {
+            model: Scene.object("stickerPanels").childNames()
+            LazyView {
+                required property string modelData
+                name: modelData
+                view: "StickerGrid"
+            }
+        }
+    }
 }
