@@ -33,7 +33,8 @@ MouseArea {
     }
 
     parent: view
-    anchors.fill: view
+    width: view.width
+    height: view.height
     acceptedButtons: Qt.NoButton
     onWheel: wheel => scrollBy(-(wheel.angleDelta.y || wheel.angleDelta.x) * Theme.dp(160) / 120)
     onFocusedChanged: Qt.callLater(revealFocused) // qmllint disable

@@ -12,6 +12,7 @@ Row {
 
     IconButton { name: row.group.childTagged("Turn left"); iconName: "rotate-ccw" }
     IconButton { name: row.group.childTagged("Turn right"); iconName: "rotate-cw" }
-    IconButton { name: row.group.childTagged("Flip vertically"); iconName: "flip-vertical-2" }
-    IconButton { name: row.group.childTagged("Flip horizontally"); iconName: "flip-horizontal-2" }
+    // These icons are named after their mirror line, not after the way they flip.
+    IconButton { name: row.group.childTagged("Flip vertically"); iconName: "flip-horizontal-2" }
+    IconButton { name: row.group.childTagged("Flip horizontally"); iconName: "flip-vertical-2" }
 }
