@@ -37,6 +37,7 @@ void LayOutScreen(Stage& stage) {
     LayOutStickers(stage, operations);
     LayOutColours(stage, operations);
     LayOutPictures(stage, operations);
+    LayOutEffects(stage);
     LayOutDialogs(stage);
 }
 

@@ -46,6 +46,8 @@ void LayOutFonts(Stage& stage);
 void LayOutStickers(Stage& stage, const Operations& operations);
 void LayOutColours(Stage& stage, const Operations& operations);
 void LayOutPictures(Stage& stage, const Operations& operations);
+/// Comes after the property sheets, whose value labels it outlines.
+void LayOutEffects(Stage& stage);
 /// Comes last: it gives every message dialog made so far its closing component.
 void LayOutDialogs(Stage& stage);
 

@@ -5,6 +5,8 @@
 
 namespace vorda {
 
+class MeshEffect;
+
 /// A screen object that draws something in a colour.
 class Graphic : public ScreenObject {
 public:
@@ -18,9 +20,14 @@ public:
     float Opacity() const { return opacity_; }
     void SetOpacity(float opacity) { Assign(opacity_, opacity); }
 
+    /// What rewrites its mesh before it is drawn, in order. An effect adds itself, at start-up.
+    const std::vector<MeshEffect*>& Effects() const { return effects_; }
+    void AddEffect(MeshEffect& effect) { effects_.push_back(&effect); }
+
 private:
     Colour colour_ = kWhite;
     float opacity_ = 1;
+    std::vector<MeshEffect*> effects_;
 };
 
 }  // namespace vorda

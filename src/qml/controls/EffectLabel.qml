@@ -1,9 +1,11 @@
 import QtQuick
 import Vorda
 
-// The label object of that name, drawn through its mesh effects.
-ObjectLabel {
-    property int pixelSize: Theme.bodyText
+// The label object of that name, drawn through its mesh effects. Give it room for its outline.
+MeshLabelItem {
+    readonly property LabelAdaptor object: Scene.label(name)
 
-    font.pixelSize: pixelSize
+    visible: object.onScreen
+    Accessible.role: Accessible.StaticText
+    Accessible.name: object.text
 }

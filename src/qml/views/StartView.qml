@@ -31,11 +31,13 @@ View {
         }
     }
 
-    Caption {
-        x: Theme.dp(40)
-        y: Theme.dp(60)
-        text: "Vorda"
-        font.pixelSize: Theme.dp(124)
+    EffectLabel {
+        name: "titleTxt"
+        x: Theme.margin
+        y: Theme.dp(70)
+        width: Theme.dp(410)
+        height: Theme.dp(160)
+        pixelSize: Theme.dp(124)
     }
 
     Row {

@@ -14,6 +14,14 @@ QFont FontLibrary::Font(int number) {
     return loaded_.at(number);
 }
 
+QRawFont FontLibrary::HeavyFace(double pixelSize) {
+    if (!heavy_.isValid()) {
+        heavy_.loadFromFile(":/interface/heavy.woff2", pixelSize, QFont::PreferNoHinting);
+    }
+    heavy_.setPixelSize(pixelSize);
+    return heavy_;
+}
+
 QString FontLibrary::PathOf(int number) const {
     if (number == kInterfaceFont) {
         return ":/interface/regular.woff2";

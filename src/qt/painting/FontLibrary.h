@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QRawFont>
 #include <QString>
 #include <map>
 
@@ -16,6 +17,9 @@ public:
 
     /// A font whose file is missing or damaged is logged once, and the interface's stands in.
     QFont Font(int number);
+    /// The interface's typeface in a heavier weight. It is kept out of the font database, where
+    /// it would become the bold of every text that is set in that family.
+    QRawFont HeavyFace(double pixelSize);
 
 private:
     QString PathOf(int number) const;
@@ -24,6 +28,7 @@ private:
     QString folder_;
     Log& log_;
     std::map<int, QFont> loaded_;
+    QRawFont heavy_;
 };
 
 }  // namespace vorda
