@@ -13,7 +13,7 @@ Operations LayOutSharedOperations(Stage& stage) {
         .layerDisable = layers.layerDisable,
         .layerTopBtns = layers.layerTopBtns,
         .graphicsOFF = LayOutThumbnailBlanking(stage),
-        .colorSetup = LayOutSwatches(stage),
+        .colorSetup = LayOutColours(stage),
         .creation = LayerCreation({.prefs = stage.prefs,
                                    .slots = stage.slots,
                                    .layerDisable = layers.layerDisable,
@@ -35,7 +35,6 @@ void LayOutScreen(Stage& stage) {
     LayOutText(stage, operations);
     LayOutFonts(stage);
     LayOutStickers(stage, operations);
-    LayOutColours(stage, operations);
     LayOutPictures(stage, operations);
     LayOutEffects(stage);
     LayOutDialogs(stage);

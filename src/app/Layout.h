@@ -32,7 +32,7 @@ struct LayerOperations {
 SliderPanel& LayOutSliderPanel(Stage& stage);
 ValueLoader& LayOutValueLoader(Stage& stage);
 LayerOperations LayOutLayers(Stage& stage, SliderPanel& sliderSetup, ValueLoader& editValues);
-SwatchPainter& LayOutSwatches(Stage& stage);
+SwatchPainter& LayOutColours(Stage& stage);
 GraphicsOFF& LayOutThumbnailBlanking(Stage& stage);
 
 // The areas that only use them.
@@ -44,7 +44,6 @@ void LayOutEditButton(Stage& stage, const Operations& operations);
 void LayOutText(Stage& stage, const Operations& operations);
 void LayOutFonts(Stage& stage);
 void LayOutStickers(Stage& stage, const Operations& operations);
-void LayOutColours(Stage& stage, const Operations& operations);
 void LayOutPictures(Stage& stage, const Operations& operations);
 /// Comes after the property sheets, whose value labels it outlines.
 void LayOutEffects(Stage& stage);

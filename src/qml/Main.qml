@@ -20,6 +20,7 @@ Item {
         }
         LazyView { name: "loadView"; view: "StartView" }
         LazyView { name: "txtEditView"; view: "TextEntry" }
+        LazyView { name: "hexEditView"; view: "HexDialog" }
         LazyView { name: "saveEmpty"; view: "SavingCover" }
 
         Repeater {

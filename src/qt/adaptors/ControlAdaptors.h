@@ -2,6 +2,7 @@
 
 #include "platform/objects/Button.h"
 #include "platform/objects/InputField.h"
+#include "platform/objects/Pad.h"
 #include "platform/objects/ScrollView.h"
 #include "platform/objects/Slider.h"
 #include "qt/Conversions.h"
@@ -58,6 +59,25 @@ public:
     double value() const { return As<Slider>().Value(); }
 
     Q_INVOKABLE void slide(double to) { As<Slider>().Slide(static_cast<float>(to)); }
+};
+
+/// Points are the pad's own, with y pointing up.
+class PadAdaptor : public vorda::ControlAdaptor {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Scene hands out the adaptors.")
+    Q_PROPERTY(QPointF knob READ knob NOTIFY changed)
+
+public:
+    using Object = Pad;
+    using ControlAdaptor::ControlAdaptor;
+
+    QPointF knob() const { return {As<Pad>().Knob().x, As<Pad>().Knob().y}; }
+
+    Q_INVOKABLE void press(float x, float y) { As<Pad>().Press({x, y}); }
+    Q_INVOKABLE void dragTo(float x, float y) { As<Pad>().DragTo({x, y}); }
+    Q_INVOKABLE void release() { As<Pad>().Release(); }
+    Q_INVOKABLE void nudge(float x, float y) { As<Pad>().Nudge({x, y}); }
 };
 
 class FieldAdaptor : public vorda::ControlAdaptor {

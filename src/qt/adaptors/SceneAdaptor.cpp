@@ -46,7 +46,7 @@ ObjectAdaptor* SceneAdaptor::object(const QString& name) {
     }
     ObjectAdaptor*& adaptor = adaptors_[found];
     if (adaptor == nullptr) {
-        adaptor = NewAdaptor<ButtonAdaptor, SliderAdaptor, FieldAdaptor, ScrollAdaptor,
+        adaptor = NewAdaptor<ButtonAdaptor, SliderAdaptor, PadAdaptor, FieldAdaptor, ScrollAdaptor,
                              LabelAdaptor, ImageAdaptor, RectAdaptor>(*found);
         adaptor->setParent(this);
     }
@@ -68,6 +68,10 @@ ButtonAdaptor* SceneAdaptor::button(const QString& name) {
 
 SliderAdaptor* SceneAdaptor::slider(const QString& name) {
     return Typed<SliderAdaptor>(name);
+}
+
+PadAdaptor* SceneAdaptor::pad(const QString& name) {
+    return Typed<PadAdaptor>(name);
 }
 
 FieldAdaptor* SceneAdaptor::field(const QString& name) {

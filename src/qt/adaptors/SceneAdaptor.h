@@ -37,6 +37,7 @@ public:
     Q_INVOKABLE vorda::ObjectAdaptor* object(const QString& name);
     Q_INVOKABLE vorda::ButtonAdaptor* button(const QString& name);
     Q_INVOKABLE vorda::SliderAdaptor* slider(const QString& name);
+    Q_INVOKABLE vorda::PadAdaptor* pad(const QString& name);
     Q_INVOKABLE vorda::FieldAdaptor* field(const QString& name);
     Q_INVOKABLE vorda::ScrollAdaptor* scrollView(const QString& name);
     Q_INVOKABLE vorda::LabelAdaptor* label(const QString& name);

@@ -22,6 +22,9 @@ public:
 Q_SIGNALS:
     void nameChanged();
 
+protected:
+    const Picture& GetPicture() const { return picture_; }
+
 private:
     void Follow(const ImageObject& image);
 
