@@ -10,6 +10,16 @@ GridView {
     property int tileHeight: tileWidth
     readonly property int tileWidth: cellWidth - Theme.gap
 
+    function moveFocus(cells: int) {
+        const focused = Window.activeFocusItem;
+        const corner = focused.mapToItem(contentItem, 1, 1);
+        const index = indexAt(corner.x, corner.y) + cells;
+        if (index < 0 || index >= count)
+            return;
+        positionViewAtIndex(index, GridView.Contain);
+        itemAtIndex(index).forceActiveFocus(Qt.TabFocusReason);
+    }
+
     cellWidth: Math.floor(width / columns)
     cellHeight: tileHeight + Theme.gap
     cacheBuffer: cellHeight
@@ -18,6 +28,10 @@ GridView {
     currentIndex: -1
     keyNavigationEnabled: false
     boundsBehavior: Flickable.StopAtBounds
+    Keys.onLeftPressed: moveFocus(-1)
+    Keys.onRightPressed: moveFocus(1)
+    Keys.onUpPressed: moveFocus(-columns)
+    Keys.onDownPressed: moveFocus(columns)
 
     Scroller { view: grid }
 }

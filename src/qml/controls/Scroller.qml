@@ -1,8 +1,8 @@
 import QtQuick
 import Vorda
 
-// What every list shares: it follows the wheel and the keyboard's focus, and a bar shows how much
-// more there is.
+// What every list shares: it follows the wheel, brings a button that is tapped or has the keyboard
+// fully into view, and has a bar that shows how much more there is.
 MouseArea {
     id: scroller
 
@@ -24,7 +24,7 @@ MouseArea {
         let ancestor = focused ? focused.parent : null;
         while (ancestor && ancestor !== view)
             ancestor = ancestor.parent;
-        if (!ancestor || !focused.visualFocus)
+        if (!ancestor)
             return;
         const box = focused.mapToItem(view, 0, 0, focused.width, focused.height);
         const before = sideways ? box.left : box.top;
@@ -32,12 +32,23 @@ MouseArea {
         scrollBy(before < 0 ? before : Math.max(0, beyond));
     }
 
+    function followKeyboard() {
+        if (focused && focused.visualFocus)
+            revealFocused();
+    }
+
     parent: view
     width: view.width
     height: view.height
     acceptedButtons: Qt.NoButton
     onWheel: wheel => scrollBy(-(wheel.angleDelta.y || wheel.angleDelta.x) * Theme.dp(160) / 120)
-    onFocusedChanged: Qt.callLater(revealFocused) // qmllint disable
+    onFocusedChanged: Qt.callLater(followKeyboard) // qmllint disable
+
+    // Not at the press, which may be the start of a drag.
+    Connections {
+        target: scroller.focused
+        function onReleased() { scroller.revealFocused(); }
+    }
 
     Rectangle {
         readonly property int thickness: Theme.dp(6)

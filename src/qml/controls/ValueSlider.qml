@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Templates as T
 import Vorda
 
-// The slider object of that name. A range that spans 0 is marked there, and filled from there.
+// The slider object of that name. A range that spans 0 is marked there and filled from there, and
+// the mark catches a knob that is dragged close to it.
 T.Slider {
     id: control
 
@@ -10,25 +11,58 @@ T.Slider {
     readonly property SliderAdaptor object: Scene.slider(name)
     readonly property real zero: from < 0 ? -from / (to - from) : 0
     readonly property int knob: Theme.dp(60)
+    readonly property real valuePerPixel: (to - from) / (availableWidth - knob)
+    // Thousands of values are too many to go through one at a time.
+    readonly property real keyStep: to - from > 1000 ? 10 : stepSize
     property bool complete: false
 
     function centreAt(share: real): int {
         return Math.round(leftPadding + knob / 2 + share * (availableWidth - knob));
     }
 
+    function dragTo(wanted: real) {
+        const caught = zero > 0 && Math.abs(wanted) <= Theme.dp(5) * valuePerPixel;
+        object.slide(caught ? 0 : Math.round(wanted / stepSize) * stepSize);
+    }
+
     implicitHeight: Theme.target
     from: object.lowest
     to: object.highest
     stepSize: object.wholeNumbers ? 1 : 0.1
-    snapMode: T.Slider.SnapAlways
     value: object.value
     enabled: object.takesInput
     hoverEnabled: true
     Accessible.name: object.title
 
-    // Not `moved`, which a screen reader's change does not raise.
+    // A screen reader sets the value itself.
     onValueChanged: if (complete && Math.abs(value - object.value) > 1e-4) object.slide(value)
     Component.onCompleted: complete = true
+    Keys.onLeftPressed: object.slide(object.value - keyStep)
+    Keys.onDownPressed: object.slide(object.value - keyStep)
+    Keys.onRightPressed: object.slide(object.value + keyStep)
+    Keys.onUpPressed: object.slide(object.value + keyStep)
+
+    // A pixel is worth many values, so taking hold of the knob off its centre must not move it.
+    MouseArea {
+        id: grip
+
+        property real startX
+        property real startValue
+
+        anchors.fill: parent
+        preventStealing: true
+        onPressed: mouse => {
+            control.forceActiveFocus(Qt.MouseFocusReason);
+            const offKnob = mouse.x - control.centreAt(control.position);
+            startX = mouse.x;
+            startValue = control.value;
+            if (Math.abs(offKnob) > control.knob / 2) {
+                startValue = control.from + (mouse.x - control.centreAt(0)) * control.valuePerPixel;
+                control.dragTo(startValue);
+            }
+        }
+        onPositionChanged: mouse => control.dragTo(startValue + (mouse.x - startX) * control.valuePerPixel)
+    }
 
     background: Item {
         Rectangle {
@@ -63,7 +97,7 @@ T.Slider {
         width: control.knob
         height: width
         radius: width / 2
-        color: control.pressed ? Theme.chosen : control.hovered ? "#C8FBFF" : Theme.text
+        color: grip.pressed ? Theme.chosen : control.hovered ? "#C8FBFF" : Theme.text
         border.width: control.visualFocus ? Theme.dp(8) : 0
         border.color: Theme.chosen
     }
