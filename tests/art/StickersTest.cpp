@@ -12,6 +12,7 @@
 #include "art/Pieces.h"
 #include "art/Stickers.h"
 #include "art/kit/Kit.h"
+#include "graphics/StickerCategories.h"
 
 namespace vorda::art {
 namespace {
@@ -71,16 +72,19 @@ double Difference(const std::vector<float>& first, const std::vector<float>& sec
     return std::sqrt(apart / whole);
 }
 
-TEST(Stickers, CategoriesHoldTheirNumbers) {
-    std::vector<std::pair<std::string_view, std::size_t>> found;
+TEST(Stickers, TheCategoriesAreThoseThatThePickerOffers) {
+    std::vector<std::pair<std::string_view, int>> drawn;
+    std::vector<std::pair<std::string_view, int>> offered;
+    int total = 0;
     for (const Category& category : Categories()) {
-        found.emplace_back(category.name, category.designs.size());
+        drawn.emplace_back(category.name, category.designs.size());
     }
-    const decltype(found) expected{{"Shape", 100},  {"Comic", 40},      {"Frame", 60},
-                                   {"Tape", 40},    {"Paper", 40},      {"Badge", 60},
-                                   {"Stamp", 40},   {"Ornamental", 40}, {"Ribbon", 40},
-                                   {"Texture", 44}, {"Painting", 56}};
-    EXPECT_EQ(found, expected);
+    for (const StickerCategory& category : kStickerCategories) {
+        offered.emplace_back(category.title, category.count);
+        total += category.count;
+    }
+    EXPECT_EQ(drawn, offered);
+    EXPECT_EQ(total, kStickerCount);
 }
 
 TEST(Stickers, EachDrawsGreyArtInsideItsBox) {

@@ -79,8 +79,12 @@ void PropertyControl::sliderCallBack(float value) {
 }
 
 void PropertyControl::Reset() {
-    BringUp();
-    slider_.SetValue(property_.start);
+    if (slider_.Value() == property_.start) {
+        // Loading rounds, so the layer may be a little off though the slider is not.
+        sliderCallBack(property_.start);
+    } else {
+        slider_.SetValue(property_.start);
+    }
 }
 
 void PropertyControl::ShowValue() {
