@@ -17,7 +17,12 @@ public:
     /// The control of the property with that title. Throws if the table has none.
     PropertyControl& operator[](std::string_view title) const;
 
+    /// Adds a chip and the empty row that it brings up, both named after the row's slider.
+    ScreenObject& AddRow(const std::string& slider, std::string_view title);
+
 private:
+    ScreenObject& chips_;
+    ScreenObject& rows_;
     PropertyControls controls_;
 };
 

@@ -45,6 +45,23 @@ struct FakeCulture : Culture {
         std::snprintf(text, sizeof text, "%.*f", decimals, value);
         return text;
     }
+
+    // Both know only ASCII.
+    std::string ToUpper(std::string_view text) override {
+        std::string capitals;
+        for (const char letter : text) {
+            capitals += static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+        }
+        return capitals;
+    }
+
+    std::vector<std::string> SplitIntoCharacters(std::string_view text) override {
+        std::vector<std::string> characters;
+        for (const char letter : text) {
+            characters.emplace_back(1, letter);
+        }
+        return characters;
+    }
 };
 
 struct FakeLog : Log {

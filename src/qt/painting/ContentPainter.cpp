@@ -1,10 +1,14 @@
 #include "qt/painting/ContentPainter.h"
 
 #include "qt/painting/StickerPainter.h"
+#include "qt/painting/TextPainter.h"
 
 namespace vorda {
 
-std::unique_ptr<ContentPainter> MakeContentPainter(const LayerSlot& slot, FontLibrary& /*fonts*/) {
+std::unique_ptr<ContentPainter> MakeContentPainter(const LayerSlot& slot, FontLibrary& fonts) {
+    if (slot.Kind() == LayerKind::Text) {
+        return std::make_unique<TextPainter>(slot, fonts);
+    }
     return std::make_unique<StickerPainter>(slot);
 }
 

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QHash>
+#include <span>
+
+#include "qt/typesetting/Shaper.h"
+
+namespace vorda {
+
+/// A text whose characters have been measured once, so that it can be wrapped at any width in one
+/// quick pass and without shaping it again.
+class MeasuredText : public Interface {
+public:
+    struct Line {
+        /// Without the spaces at its end. Lives as long as the measured text.
+        QStringView text;
+        Qt::LayoutDirection direction;
+    };
+
+    MeasuredText(QString text, Shaper& shaper);
+
+    /// Breaks between words, and inside a word that is wider than `width` by itself. A line holds
+    /// at least one character however narrow it is; an empty paragraph is an empty line.
+    std::vector<Line> Wrap(double width) const;
+
+    /// How far the ink of any glyph reaches from its place on the baseline.
+    const QRectF& Reach() const { return reach_; }
+
+private:
+    struct Character {
+        QStringView text;
+        float advance;
+        bool space;
+        bool startsWord;
+    };
+
+    using Characters = std::span<const Character>;
+
+    struct Paragraph {
+        Characters characters;
+        Qt::LayoutDirection direction;
+    };
+
+    void MeasureCharacters();
+    void MeasureWords();
+    void FitToWord(std::span<Character> word);
+    void ListParagraphs();
+    double WidthOf(QStringView piece);
+
+    static QStringView TextOf(Characters characters);
+    /// How many of `rest` go on the next line.
+    static std::size_t CountFitting(Characters rest, double width);
+    static std::size_t CountBeforeEndSpaces(Characters characters);
+
+    QString text_;
+    Shaper& shaper_;
+    std::vector<Character> characters_;
+    std::vector<Paragraph> paragraphs_;
+    QHash<QStringView, double> widths_;
+    QRectF reach_;
+};
+
+}  // namespace vorda
