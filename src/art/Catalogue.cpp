@@ -21,7 +21,7 @@ std::vector<Category> ListCategories() {
     add("Comic", {Comics()});
     add("Frame", {Frames()});
     add("Tape", {Tapes()});
-    add("Paper", {Papers()});
+    add("Paper", {Notes(), Scraps(), Stationery()});
     add("Badge", {Seals(), Emblems()});
     add("Stamp", {RubberStamps(), PostageStamps()});
     add("Ornamental", {Ornaments()});

@@ -13,8 +13,7 @@ struct Category {
     std::vector<Design> designs;
 };
 
-/// The categories in catalogue order. Saved work refers to stickers by number, so a design never
-/// changes its place.
+/// The categories in catalogue order. The picker has a table of the same names and counts.
 const std::vector<Category>& Categories();
 
 /// The design with the given number, counted from 1 through all the categories.

@@ -32,6 +32,11 @@ Shape CornerScroll() {
            Petal(34, 12).Turned(135).At(4, 4);
 }
 
+Artwork Scalloped() {
+    const Shape lobed = (Box(160, 160) + Sided(Row(4, 40, Circle(20)), 80)).Merged();
+    return Border(lobed, 4.5) + Sided(Row(4, 40, Circle(5)), 83) + Border(Box(140, 140, 6), 2.5);
+}
+
 Artwork Moulding() {
     const Shape band = Border(Square(), 28);
     return {{band},
@@ -179,7 +184,7 @@ constexpr Design kDesigns[] = {
     {"Offset pair",
      [] { return Border(Box(176, 176), 4).At(-12, -12) + Border(Box(176, 176), 4).At(12, 12); }},
     {"Moulding", Moulding},
-    {"Scalloped", [] { return Box(176, 176) + Sided(Row(9, 22, Circle(12)), 88) - Box(156, 156); }},
+    {"Scalloped", Scalloped},
     {"Film", FilmFrame},
     {"Viewfinder", Viewfinder},
     {"Sketched box", SketchedBox},

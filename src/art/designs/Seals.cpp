@@ -40,14 +40,24 @@ Artwork WaxSeal() {
             {Crown(42).At(0, -1)}};
 }
 
-Artwork LayeredSun() {
-    return Artwork{
-        {Star(12, 100, 60).Turned(15), kShade}, {Star(12, 100, 60)}, {Ring(54, 4), kShade}};
+Artwork Premium() {
+    return Ring(100, 5) + Circle(54) - Crown(34).At(0, -2) + CircledWord("PREMIUM", 22, 75) +
+           Fan(5, 84, FiveStar(12).At(0, -75)).Turned(180);
 }
 
-Artwork BottleTop() {
-    return {
-        {Ripple(21, 96, 4)}, {Around(21, Petal(19, 11).At(0, -76)), kDeep}, {Ring(72, 3), kShade}};
+Artwork EcoLeaf() {
+    const Shape leaf = Path("M-90 90 V0 C-90 -54 -54 -90 0 -90 H90 V0 C90 54 54 90 0 90 Z");
+    return Lined(leaf) - FittedWord("ECO", 122, 48);
+}
+
+Artwork HotDeal() {
+    return Flame(100) - FittedWord("HOT", 96, 38).At(0, 42);
+}
+
+Artwork Guarantee() {
+    const Shape octagon = Regular(8, 104).Turned(22.5);
+    return Border(octagon, 13) + FittedWord("100%", 138, 46) +
+           Reflected(Box(110, 4).At(0, -37) + Row(3, 28, FiveStar(10)).At(0, -58));
 }
 
 Artwork Guilloche() {
@@ -81,8 +91,12 @@ Artwork DoubleSquare() {
     return {{Box(146, 146, 8), kDeep}, {Lined(Box(146, 146, 8).Turned(45))}};
 }
 
-Artwork HangingSeal() {
-    return {{Symmetric("M0 -100 H34 V110 L0 86"), kShade}, {Star(20, 66, 57) - Ring(48, 3)}};
+Artwork BackstagePass() {
+    const Shape card = Box(104, 136, 12).At(0, 32) - Box(30, 7, 3.5).At(0, -22);
+    return Artwork{{Mirrored(Path("M-52 -110 H-32 L9 -52 H-9 Z")), kShade},
+                   {card - FittedWord("VIP", 76, 42).At(0, 26) - Rect(-52, 66, 52, 80)},
+                   {Box(18, 34, 4).At(0, -39), kDeep}}
+        .Turned(8);
 }
 
 constexpr Design kDesigns[] = {
@@ -91,7 +105,7 @@ constexpr Design kDesigns[] = {
     {"Certificate seal", [] { return Star(36, 100, 90) - Ring(78, 6) - Ring(67, 2); }},
     {"Verified", [] { return Ripple(8, 92, 8) - Tick(46); }},
     {"Rosette", Rosette},
-    {"Roundel", [] { return Ring(100, 7) + Circle(85) - Stitches(Circle(75), 0, 3, 13); }},
+    {"Premium", Premium},
     {"Starred roundel",
      [] { return Circle(100) - Around(14, FiveStar(12).At(0, -81)) - Ring(63, 4); }},
     {"Seal with banner", [] { return Beribboned(Star(24, 94, 84) - Ring(74, 3), 0); }},
@@ -104,10 +118,9 @@ constexpr Design kDesigns[] = {
     {"Laurel seal", [] { return Laurel(86) + Circle(56) - FiveStar(34); }},
     {"Percent", [] { return Rounded(Star(12, 104, 84), 8) - Word("%", 88, 0.17); }},
     {"New", [] { return (Star(10, 100, 72) - FittedWord("NEW", 112, 46)).Turned(-12); }},
-    {"Layered sun", LayeredSun},
-    {"Saw blade",
-     [] { return Around(16, Path("M0 -70 Q0 -92 22 -100 Q20 -80 34 -62 L0 0 Z")) - Ring(60, 5); }},
-    {"Bottle top", BottleTop},
+    {"Eco leaf", EcoLeaf},
+    {"Hot deal", HotDeal},
+    {"Guarantee", Guarantee},
     {"Guilloche", Guilloche},
     {"Crossbar", Crossbar},
     {"Radiant", Radiant},
@@ -116,7 +129,7 @@ constexpr Design kDesigns[] = {
     {"First place", [] { return Laurel(84) + Word("1", 96, 0.24).At(-4, -4); }},
     {"Double square", DoubleSquare},
     {"Cog seal", [] { return Circle(86) + Around(14, Box(21, 24, 3).At(0, -88)) - Ring(72, 16); }},
-    {"Hanging seal", HangingSeal},
+    {"Backstage pass", BackstagePass},
     {"Flower seal",
      [] { return Around(8, Leaf(104, 74)) - Around(8, Petal(24, 12).At(0, -60)) - Ring(52, 4); }},
 };

@@ -10,6 +10,10 @@ Shape Lined(const Shape& shape, double inset) {
     return shape - Keyline(shape, inset, 3);
 }
 
+Shape Ruling(int count, double pitch, double width) {
+    return Column(count, pitch, Box(width, 1.8));
+}
+
 Artwork Printed(const Shape& sheet, const Shape& pattern) {
     return {{sheet, kMist}, {sheet - pattern}};
 }

@@ -7,6 +7,9 @@ namespace vorda::art {
 /// The shape with a fine line cut out of it, `inset` from its edge.
 Shape Lined(const Shape& shape, double inset = 8);
 
+/// Fine level lines to write on.
+Shape Ruling(int count, double pitch, double width);
+
 /// The sheet with a pattern that is left pale, as if bare of ink.
 Artwork Printed(const Shape& sheet, const Shape& pattern);
 
