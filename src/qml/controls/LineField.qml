@@ -9,11 +9,19 @@ T.TextField {
     required property string name
     readonly property FieldAdaptor object: Scene.field(name)
 
+    // Not a binding, which would send the cursor to the end whenever the editor corrects the text.
+    function follow() {
+        if (text === object.text)
+            return;
+        const cursor = cursorPosition;
+        text = object.text;
+        cursorPosition = Math.min(cursor, length);
+    }
+
     implicitHeight: Theme.dp(140)
     leftPadding: Theme.margin
     rightPadding: Theme.margin
     verticalAlignment: TextInput.AlignVCenter
-    text: object.text
     enabled: object.takesInput
     color: Theme.text
     selectionColor: Theme.chosen
@@ -26,6 +34,12 @@ T.TextField {
 
     onTextChanged: if (activeFocus && text !== object.text) object.type(text)
     onActiveFocusChanged: if (activeFocus) Qt.callLater(selectAll) // qmllint disable
+    Component.onCompleted: follow()
+
+    Connections {
+        target: control.object
+        function onChanged() { control.follow(); }
+    }
 
     background: Rectangle {
         color: Theme.raised

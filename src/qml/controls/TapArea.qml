@@ -40,7 +40,7 @@ T.AbstractButton {
 
     Loader {
         anchors.fill: parent
-        active: control.showsTip && control.hovered && control.visible && !control.down
+        active: control.showsTip && control.hovered && control.visible && control.enabled && !control.down
         onActiveChanged: if (active) setSource("Tip.qml", { "text": control.text })
     }
 }
