@@ -17,12 +17,14 @@ protected:
         Tap("Colours");
     }
 
-    /// Opens the setup view of a text or sticker layer, without the text entry.
+    /// Opens the setup view of a text or sticker layer.
     void Edit(LayerSlot& layer) {
         layer.tapTarget.Tap();
         Settle();
         Tap("Edit");
-        Ui().txtEditView.Hide();
+        if (layer.Kind() == LayerKind::Text) {
+            Tap("Cancel");
+        }
     }
 
     /// Presses and releases within one frame.

@@ -33,18 +33,26 @@ protected:
 TEST_F(WindowColoursTest, ThePictureHoldsExactlyTheColoursTappedDraggedAndTyped) {
     OpenWorkspace();
     PlaceLayerOn(GetStage(), LayerKind::Graphic).igraph.SetPicture(StickerPicture{2});
+    LayerSlot& words = PlaceLayerOn(GetStage(), LayerKind::Text, {0, 400});
+    words.txt.SetText("█");
     struct Subject {
         std::function<void()> open;
         QPoint pixel;
     };
-    const Subject background{[this] { Click("Background"); }, {5, 5}};
-    const Subject sticker{[this] {
-                              Click("Layer 1");
-                              Click("Edit");
-                          },
-                          {540, 540}};
+    const auto edit = [this](const QString& layer) {
+        Click(layer);
+        Click("Edit");
+    };
+    const auto editText = [&] {
+        edit("Layer 2");
+        Click("Cancel");
+    };
 
-    for (const Subject& subject : {background, sticker}) {
+    for (const Subject& subject : {
+             Subject{[this] { Click("Background"); }, {5, 5}},
+             Subject{[&] { edit("Layer 1"); }, {540, 540}},
+             Subject{editText, {540, 140}},
+         }) {
         const auto savedAfter = [&](const std::function<void()>& choose) {
             subject.open();
             choose();
@@ -52,11 +60,11 @@ TEST_F(WindowColoursTest, ThePictureHoldsExactlyTheColoursTappedDraggedAndTyped)
             return Save().pixelColor(subject.pixel);
         };
         EXPECT_EQ(savedAfter([this] { Click("Colour 13"); }), QColor("#A8A8A8"));
-        EXPECT_EQ(savedAfter([this] {
-                      Click("Colours");
-                      TypeColour("ffff00");
-                  }),
-                  QColor("#FFFF00"));
+        const QColor typed = savedAfter([this] {
+            Click("Colours");
+            TypeColour("ffff00");
+        });
+        EXPECT_EQ(typed, QColor("#FFFF00"));
         const QColor dragged = savedAfter([this] {
             Click("Colours");
             Drag(PointOf(kSquare), PointOf(kSquare, {0.63, 0.29}));
