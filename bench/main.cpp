@@ -1,0 +1,69 @@
+#include <QGuiApplication>
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <string_view>
+
+#include "Rows.h"
+#include "qt/EditorWindow.h"
+
+namespace {
+
+using namespace vorda::bench;
+
+struct Row {
+    const char* name;
+    double limit;
+    Ratio (*measure)();
+};
+
+// Memory comes first, while the heap has no room left over from another design.
+constexpr Row kRows[] = {
+    {"memory", 1.2, Memory},
+    {"drag", 0.1, Drag},
+    {"drag-growth", 1.5, DragGrowth},
+    {"adjust", 0.2, Adjust},
+    {"select", 0.5, Select},
+    {"steps", 0.01, Steps},
+    {"idle", 0.02, Idle},
+    {"start", 2, Start},
+    {"save", 0.6, Save},
+    {"resample", 1.5, ResampleLargest},
+};
+
+/// The row's line goes to standard output, and its two sides to standard error.
+bool Report(const Row& row) {
+    try {
+        const Ratio sides = row.measure();
+        const double ratio = sides.measured / sides.reference;
+        std::fprintf(stderr, "# %.3f %s / %.3f %s\n", sides.measured, sides.unit, sides.reference,
+                     sides.unit);
+        std::printf("%-12s %7.4f %5g %s\n", row.name, ratio, row.limit,
+                    ratio <= row.limit ? "ok" : "short");
+        return ratio <= row.limit;
+    } catch (const std::exception& fault) {
+        std::printf("%-12s %7s %5g short (%s)\n", row.name, "-", row.limit, fault.what());
+        return false;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const std::vector<std::string_view> wanted(argv + 1, argv + argc);
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    const QGuiApplication qt(argc, argv);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    vorda::EditorWindow::ChooseBackend();
+
+    int measured = 0;
+    int held = 0;
+    for (const Row& row : kRows) {
+        if (wanted.empty() || std::ranges::count(wanted, row.name) > 0) {
+            ++measured;
+            held += Report(row) ? 1 : 0;
+        }
+    }
+    return measured > 0 && held == measured ? EXIT_SUCCESS : EXIT_FAILURE;
+}
