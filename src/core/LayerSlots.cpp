@@ -23,6 +23,13 @@ LayerSlot* LayerSlots::Selected(LayerKind kind) {
     return slot != nullptr && slot->Kind() == kind ? slot : nullptr;
 }
 
+std::vector<std::reference_wrapper<LayerSlot>> LayerSlots::VisiblySelected() {
+    std::vector<std::reference_wrapper<LayerSlot>> selected;
+    std::ranges::copy_if(slots_, std::back_inserter(selected),
+                         [](const LayerSlot& slot) { return slot.layRect.IsShown(); });
+    return selected;
+}
+
 void LayerSlots::SelectNextFree() {
     if (prefs_.Get(key::LayerSetup) == 0) {
         prefs_.Set(key::LayerSetup, 1);

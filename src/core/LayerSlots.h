@@ -1,6 +1,6 @@
 #pragma once
 
-#include <ranges>
+#include <functional>
 #include <vector>
 
 #include "core/LayerSlot.h"
@@ -27,10 +27,7 @@ public:
     LayerSlot* Selected(LayerKind kind);
 
     /// The slots whose selection rectangle is shown, ascending. In ordinary use at most one.
-    auto VisiblySelected() {
-        return slots_ |
-               std::views::filter([](const LayerSlot& slot) { return slot.layRect.IsShown(); });
-    }
+    std::vector<std::reference_wrapper<LayerSlot>> VisiblySelected();
 
     /// True once the last slot is used. Deleting a layer frees no slot.
     bool AllUsed() const { return slots_.back().IsOccupied(); }

@@ -32,6 +32,7 @@ eventually() {
     fail "$what"
 }
 
+# shellcheck disable=SC2120 # The options are optional.
 launch() {
     "$vorda" "$@" 2>"$log" &
     pid=$!
