@@ -1,4 +1,4 @@
-#include <QGuiApplication>
+#include <QApplication>
 #include <csignal>
 #include <iostream>
 #include <vector>
@@ -15,9 +15,10 @@ int Run(char** argv, const vorda::EditorOptions& options) {
     std::signal(SIGXFSZ, SIG_IGN);
 
     int onlyTheName = 1;
-    const QGuiApplication qt(onlyTheName, argv);
-    QGuiApplication::setApplicationName("Vorda");
-    QGuiApplication::setDesktopFileName("vorda");
+    // The file dialog is a widget, which a plain QGuiApplication cannot show.
+    const QApplication qt(onlyTheName, argv);
+    QApplication::setApplicationName("Vorda");
+    QApplication::setDesktopFileName("vorda");
     vorda::EditorWindow::ChooseBackend();
 
     vorda::Application application(vorda::Folders::Standard(), options);
@@ -26,7 +27,7 @@ int Run(char** argv, const vorda::EditorOptions& options) {
     }
     application.window.show();
     application.window.StartClock();
-    return QGuiApplication::exec();
+    return QApplication::exec();
 }
 
 }  // namespace

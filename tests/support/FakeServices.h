@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/services/Services.h"
@@ -64,6 +65,32 @@ struct FakeCulture : Culture {
     }
 };
 
+/// A pick stays open until the test answers it.
+struct FakeGallery : Gallery {
+    void Pick(PickHandler handler, std::string_view title, std::string_view mediaType) override {
+        picks.emplace_back(title, mediaType);
+        openPick = std::move(handler);
+    }
+
+    Result<Image> Load(const std::string& path, int longestEdge) override {
+        loads.emplace_back(path, longestEdge);
+        if (failure) {
+            return *failure;
+        }
+        Image image({4, 3});
+        std::ranges::fill(image.Pixels(), 0xFF336699);
+        return image;
+    }
+
+    /// With no path, cancels.
+    void Answer(const std::optional<std::string>& path) { std::exchange(openPick, {})(path); }
+
+    PickHandler openPick;
+    std::optional<Failure> failure;
+    std::vector<std::pair<std::string, std::string>> picks;
+    std::vector<std::pair<std::string, int>> loads;
+};
+
 struct FakeLog : Log {
     void Write(std::string_view line) override { lines.emplace_back(line); }
 
@@ -106,6 +133,7 @@ struct FakeServices {
             .album = album,
             .camera = camera,
             .culture = culture,
+            .gallery = gallery,
             .log = log,
             .preferenceFile = preferenceFile,
             .random = random,
@@ -116,6 +144,7 @@ struct FakeServices {
     FakeAlbum album;
     FakeCamera camera;
     FakeCulture culture;
+    FakeGallery gallery;
     FakeLog log;
     FakePreferenceFile preferenceFile;
     FakeRandom random;

@@ -1,4 +1,4 @@
-#include <QGuiApplication>
+#include <QApplication>
 #include <QTemporaryDir>
 #include <csignal>
 
@@ -12,7 +12,9 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QTemporaryDir runtimeFolder;
     qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toLocal8Bit());
-    const QGuiApplication qt(argc, argv);
+    // Where the file dialog keeps its history.
+    qputenv("XDG_CONFIG_HOME", runtimeFolder.path().toLocal8Bit());
+    const QApplication qt(argc, argv);
     QLocale::setDefault(QLocale::c());
     vorda::EditorWindow::ChooseBackend();
     return RUN_ALL_TESTS();

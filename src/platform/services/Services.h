@@ -3,6 +3,7 @@
 #include "platform/services/Album.h"
 #include "platform/services/Camera.h"
 #include "platform/services/Culture.h"
+#include "platform/services/Gallery.h"
 #include "platform/services/Log.h"
 #include "platform/services/PreferenceFile.h"
 #include "platform/services/Random.h"
@@ -16,6 +17,7 @@ struct Services {
     Album& album;
     Camera& camera;
     Culture& culture;
+    Gallery& gallery;
     Log& log;
     PreferenceFile& preferenceFile;
     Random& random;

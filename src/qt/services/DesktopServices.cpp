@@ -21,6 +21,7 @@ DesktopServices::DesktopServices(const Folders& folders)
     : fonts(folders.fonts, log),
       album(folders.pictures),
       camera(fonts),
+      gallery(folders.pictures),
       preferenceFile(folders.configuration + "/Vorda.conf") {}
 
 Services DesktopServices::All() {
@@ -28,6 +29,7 @@ Services DesktopServices::All() {
         .album = album,
         .camera = camera,
         .culture = culture,
+        .gallery = gallery,
         .log = log,
         .preferenceFile = preferenceFile,
         .random = random,

@@ -2,6 +2,7 @@
 
 #include "platform/services/Services.h"
 #include "qt/painting/CanvasCamera.h"
+#include "qt/services/FileGallery.h"
 #include "qt/services/FolderAlbum.h"
 #include "qt/services/IniPreferenceFile.h"
 #include "qt/services/LocaleCulture.h"
@@ -32,6 +33,7 @@ struct DesktopServices : Interface {
     FolderAlbum album;
     CanvasCamera camera;
     LocaleCulture culture;
+    FileGallery gallery;
     IniPreferenceFile preferenceFile;
     SystemRandom random;
     SystemClock wallClock;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/Image.h"
+#include "platform/Result.h"
+
+namespace vorda {
+
+struct PictureFormat {
+    /// As Qt's decoders call it, and as its media type does after "image/".
+    const char* name;
+    const char* title;
+    const char* filePatterns;
+};
+
+inline constexpr PictureFormat kPictureFormats[] = {
+    {"png", "PNG", "*.png"}, {"jpeg", "JPEG", "*.jpg *.jpeg"}, {"webp", "WebP", "*.webp"},
+    {"gif", "GIF", "*.gif"}, {"bmp", "BMP", "*.bmp"},
+};
+
+/// Decodes a file of one of those formats, whatever its name says. The picture comes upright, in
+/// sRGB, and smoothly reduced if an edge is longer than `longestEdge`.
+Result<Image> ReadPictureFile(const QString& path, int longestEdge);
+
+}  // namespace vorda

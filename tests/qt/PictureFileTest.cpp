@@ -1,0 +1,136 @@
+#include <QBuffer>
+#include <QColorSpace>
+#include <QPainter>
+#include <QtEndian>
+
+#include <sys/stat.h>
+
+#include "qt/services/PictureFile.h"
+#include "support/TestWindow.h"
+
+namespace vorda {
+namespace {
+
+/// Black in the upper left quarter, and `colour` elsewhere.
+QImage Marked(QSize size, const QColor& colour = Qt::white) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    QPainter(&image).fillRect(QRect({}, size / 2), Qt::black);
+    return image;
+}
+
+QByteArray Encoded(const QImage& image, const char* format) {
+    QBuffer buffer;
+    EXPECT_TRUE(image.save(&buffer, format));
+    return buffer.data();
+}
+
+/// `jpeg` with an EXIF segment that holds the orientation and then `trailer`.
+QByteArray WithExif(QByteArray jpeg, char orientation, const QByteArray& trailer = {}) {
+    const QByteArray exif = QByteArray("Exif\0\0MM", 8) +
+                            QByteArray::fromHex("002a 00000008 0001 0112 0003 00000001 00") +
+                            orientation + QByteArray(6, 0) + trailer;
+    QByteArray header = QByteArray::fromHex("ffe1 0000");
+    qToBigEndian<quint16>(exif.size() + 2, header.data() + 2);
+    return jpeg.insert(2, header + exif);
+}
+
+class PictureFileTest : public testing::Test {
+protected:
+    /// The name never tells the format.
+    Result<Image> Read(const QByteArray& bytes, int longestEdge = 2048) {
+        QFile file(folder.filePath("picture.gif"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        return ReadPictureFile(file.fileName(), longestEdge);
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(PictureFileTest, ReadsEveryKindOfPng) {
+    const struct {
+        QImage::Format format;
+        QRgb colour;
+        Pixel read;
+    } cases[] = {
+        {QImage::Format_Mono, 0xFFFFFFFF, 0xFFFFFFFF},
+        {QImage::Format_Indexed8, 0xFF336699, 0xFF336699},
+        {QImage::Format_Grayscale8, 0xFF505050, 0xFF505050},
+        {QImage::Format_Grayscale16, 0xFF505050, 0xFF505050},
+        {QImage::Format_RGB32, 0xFF336699, 0xFF336699},
+        {QImage::Format_ARGB32, 0x80FF0000, 0x80800000},
+        {QImage::Format_RGBA64, 0x80FF0000, 0x80800000},
+    };
+    for (const auto& [format, colour, read] : cases) {
+        SCOPED_TRACE(format);
+        const auto image =
+            Read(Encoded(Marked({6, 4}, QColor::fromRgba(colour)).convertToFormat(format), "PNG"));
+        ASSERT_TRUE(image) << image.Reason();
+        EXPECT_EQ(image->Size(), (PixelSize{6, 4}));
+        EXPECT_EQ(image->Pixels().front(), 0xFF000000);
+        EXPECT_EQ(image->Pixels().back(), read);
+    }
+}
+
+TEST_F(PictureFileTest, AJpegComesUprightAndReduced) {
+    const auto image = Read(WithExif(Encoded(Marked({320, 160}), "JPEG"), 6), 40);
+    ASSERT_TRUE(image) << image.Reason();
+    EXPECT_EQ(image->Size(), (PixelSize{20, 40}));
+    EXPECT_LT(qGray(image->Row(0).back()), 10);
+    EXPECT_GT(qGray(image->Row(0).front()), 245);
+}
+
+TEST_F(PictureFileTest, ReducingAveragesTheColoursThatShow) {
+    QImage stripes(400, 1, QImage::Format_ARGB32);
+    for (int x = 0; x < stripes.width(); ++x) {
+        stripes.setPixel(x, 0, x % 2 == 0 ? 0xFFFF0000 : 0x0000FF00);
+    }
+    const auto image = Read(Encoded(stripes, "PNG"), 100);
+    ASSERT_TRUE(image) << image.Reason();
+    EXPECT_EQ(image->Size(), (PixelSize{100, 1}));
+    EXPECT_NEAR(qRed(image->Row(0)[50]), 128, 1);
+    EXPECT_EQ(qGreen(image->Row(0)[50]), 0);
+}
+
+TEST_F(PictureFileTest, OnlyAnotherColourSpaceIsConverted) {
+    const auto readIn = [this](const QColorSpace& space) {
+        QImage image = Marked({2, 2}, QColor(0x80, 0x40, 0x10));
+        image.setColorSpace(space);
+        return Read(Encoded(image, "PNG"))->Pixels().back();
+    };
+    EXPECT_EQ(readIn(QColorSpace::SRgb), 0xFF804010);
+    EXPECT_EQ(readIn({QColorSpace::Primaries::SRgb, 2.2F}), 0xFF804010);
+    EXPECT_NEAR(qRed(readIn(QColorSpace::SRgbLinear)), 188, 1);
+    EXPECT_GT(qRed(readIn(QColorSpace::DisplayP3)), 0x84);
+}
+
+TEST_F(PictureFileTest, SaysWhyAFileIsRefused) {
+    const QByteArray png = Encoded(Marked({200, 200}), "PNG");
+    const QByteArray jpeg = Encoded(Marked({200, 200}), "JPEG");
+    QByteArray vast = jpeg;
+    vast.replace(vast.indexOf("\xFF\xC0") + 5, 4, QByteArray::fromHex("f000 f000"));
+    const std::pair<QByteArray, const char*> cases[] = {
+        {{}, "empty"},
+        {"Dear diary", "not a picture"},
+        {png.left(png.size() / 2), "damaged"},
+        {jpeg.chopped(100), "damaged"},
+        {WithExif(jpeg, 1, jpeg).chopped(100), "damaged"},
+        {vast, "too large"},
+    };
+    for (const auto& [bytes, reason] : cases) {
+        const auto image = Read(bytes);
+        ASSERT_FALSE(image) << reason;
+        EXPECT_THAT(image.Reason(), testing::HasSubstr(reason));
+    }
+    EXPECT_TRUE(Read(jpeg + "a phone's own trailer"));
+
+    ASSERT_EQ(mkfifo(qPrintable(folder.filePath("pipe")), 0600), 0);
+    for (const char* name : {"missing", ".", "pipe"}) {
+        EXPECT_EQ(ReadPictureFile(folder.filePath(name), 2048).Reason(),
+                  "the file could not be read");
+    }
+}
+
+}  // namespace
+}  // namespace vorda
