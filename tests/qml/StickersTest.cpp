@@ -89,7 +89,7 @@ TEST_F(WindowStickersTest, AStickerIsPlacedStretchedTurnedFlippedFadedAndSaved) 
     Click("Close");
 
     const QImage saved = Save();
-    EXPECT_NEAR(saved.pixelColor(540 - reach, 540 - 150).green(), (0x5C + 0xFF) / 2, 3);
+    EXPECT_NEAR(saved.pixelColor(540 - reach, 540 - 150).green(), (0x5C + 0xFF) / 2.0, 3);
     EXPECT_EQ(saved.pixelColor(540 + reach, 540 - 150), QColor(Qt::white)) << "beside its tip";
 }
 
