@@ -115,14 +115,14 @@ std::vector<Property> PictureProperties(Preferences& prefs) {
                                {"FrameRotateSlider", "FrameRotateMinus", "FrameRotatePlus",
                                 "ResetFrameRotate"},
                                PanelEntry{"frameRotate", SliderMode::FrameRotate})),
+        // The tilts are stored in no key: `ImageRotateX` and `ImageRotateY` hold the flips.
+        AngleProperty(Axis::X, {"FrameRotateXSlider"}, std::nullopt),
+        AngleProperty(Axis::Y, {"FrameRotateYSlider"}, std::nullopt),
         Brightness(),
         Contrast(),
         Saturation(),
         Hue(),
         Transparency(),
-        // The tilts are stored in no key: `ImageRotateX` and `ImageRotateY` hold the flips.
-        AngleProperty(Axis::X, {"FrameRotateXSlider"}, std::nullopt),
-        AngleProperty(Axis::Y, {"FrameRotateYSlider"}, std::nullopt),
     };
 }
 

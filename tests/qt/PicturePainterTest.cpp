@@ -117,6 +117,7 @@ TEST_F(PicturePainterTest, TheKeptCopiesFollowTheMaterial) {
         slot.iimg.SetMaterial({.hue = hue});
         EXPECT_EQ(Painted().pixel(50, 50), centre);
         EXPECT_EQ(Painted(QTransform::fromScale(2, 2)).pixel(50, 50), centre);
+        content.Rest();
         EXPECT_EQ(Painted().pixel(50, 50), centre);
     }
 }

@@ -51,6 +51,11 @@ void CanvasComposer::RebuildComposites(QSize size) {
     const auto active = std::ranges::find(order_, active_);
     below_ = Composite(order_.begin(), active, size);
     above_ = active == order_.end() ? QImage() : Composite(active + 1, order_.end(), size);
+    for (auto& [layer, sprite] : sprites_) {
+        if (layer != active_) {
+            sprite.Rest();
+        }
+    }
 }
 
 QImage CanvasComposer::Composite(Layers::const_iterator first, Layers::const_iterator last,

@@ -16,6 +16,8 @@ public:
     virtual QRectF Bounds() = 0;
     /// Paints at full opacity. The painter's transform places the layer on the target's pixels.
     virtual void Paint(QPainter& painter) = 0;
+    /// Says that the layer is not being worked on, so whatever is large need not be kept.
+    virtual void Rest() {}
 };
 
 /// The painter for the kind of layer that `slot` holds.

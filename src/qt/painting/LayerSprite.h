@@ -24,6 +24,7 @@ public:
     /// Repaints the sprite if it is out of date, and says whether it did.
     bool Refresh(const Viewport& viewport);
     void DrawOn(QPainter& painter) const;
+    void Rest() { content_->Rest(); }
 
 private:
     /// All that the sprite's pixels depend on.

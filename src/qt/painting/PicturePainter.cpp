@@ -12,6 +12,8 @@ namespace {
 constexpr double kLargestExcess = 1.3;
 /// A picture whose size has changed is likely to go on changing, so its new copy has room to grow.
 constexpr double kHeadroom = 1.15;
+/// What the copies of a resting picture may add to the memory that the picture takes.
+constexpr double kRestingShare = 0.1;
 
 QSizeF DisplayedSize(const Image& picture, const QTransform& toDevice) {
     return {picture.Width() * std::hypot(toDevice.m11(), toDevice.m12()),
@@ -70,6 +72,14 @@ void PicturePainter::Paint(QPainter& painter) {
         QTransform::fromScale(static_cast<double>(picture_->Width()) / reduced_.width(),
                               static_cast<double>(picture_->Height()) / reduced_.height());
     DrawWithin(painter, Adjusted(), toPicture * placement, Bounds());
+}
+
+void PicturePainter::Rest() {
+    const auto copies = static_cast<double>(reduced_.sizeInBytes() + adjusted_.sizeInBytes());
+    if (picture_ && copies > kRestingShare * static_cast<double>(picture_->Pixels().size_bytes())) {
+        reduced_ = {};
+        adjusted_ = {};
+    }
 }
 
 QTransform PicturePainter::Placement() const {

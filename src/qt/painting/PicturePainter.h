@@ -14,6 +14,7 @@ public:
 
     QRectF Bounds() override { return CentredRect(slot_.rt.Size()); }
     void Paint(QPainter& painter) override;
+    void Rest() override;
 
 private:
     /// From the picture's pixels to the layer's units.
