@@ -10,7 +10,7 @@ namespace vorda {
 class PictureFlipBtn : public ButtonComponent {
 public:
     struct Direction {
-        float Vec2::*textureAxis;
+        float Vec2::*axis;
         KeyFamily<int> signKeys;
     };
 

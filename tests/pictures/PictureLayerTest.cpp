@@ -211,6 +211,13 @@ TEST_F(PictureLayerTest, AFlipReversesTheSelectedPicturesOwnSign) {
     EXPECT_EQ(Prefs().Get(key::ImageRotateX(2)), 1);
 }
 
+TEST_F(PictureLayerTest, AFlipKeepsTheSamePartOfACroppedPictureInItsBox) {
+    RectObject& mio = AddPicture().mio;
+    mio.SetPosition({80, 30});
+    Tap("Flip horizontally");
+    EXPECT_EQ(mio.Position(), (Vec2{-80, 30}));
+}
+
 TEST_F(PictureLayerTest, ThePictureViewChangesNoLayerOfAnotherKind) {
     const LayerSlot& text = PlaceLayer(LayerKind::Text, {400, 0});
     AddPicture();
