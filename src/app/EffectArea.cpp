@@ -11,7 +11,7 @@ constexpr Colour kTitleFoot = Colour::FromRgb(0xB66BFF);
 // The ground is nearly black, so an outline must be lighter to be seen. It takes a dozen copies or
 // more for its corners to come out round.
 constexpr UITextOutline::Settings kTitleOutline{
-    .m_EffectColor = Colour::FromRgb(0x35308C), .m_EffectDistance = 7, .m_nEffectNumber = 20};
+    .m_EffectColor = Colour::FromRgb(0x35308C), .m_EffectDistance = 6, .m_nEffectNumber = 16};
 constexpr UITextOutline::Settings kValueOutline{
     .m_EffectColor = Colour::FromRgb(0x0A7C8A), .m_EffectDistance = 4, .m_nEffectNumber = 12};
 
