@@ -14,7 +14,7 @@ View {
         EffectLabel {
             name: `${entry.name}.vlaueTopTxt`
             pixelSize: Theme.dp(50)
-            Layout.preferredWidth: Theme.dp(140)
+            Layout.preferredWidth: Theme.dp(152)
             Layout.fillHeight: true
         }
     }

@@ -3,7 +3,6 @@
 #include <QPolygonF>
 #include <cmath>
 #include <functional>
-#include <optional>
 
 #include <QVector4D>
 
@@ -21,7 +20,7 @@ struct GridPoint {
         : x(static_cast<std::int64_t>((column + 0.5) * kStepsPerPixel)),
           y(static_cast<std::int64_t>((row + 0.5) * kStepsPerPixel)) {}
 
-    friend auto operator<=>(const GridPoint&, const GridPoint&) = default;
+    friend bool operator<(GridPoint a, GridPoint b) { return a.x != b.x ? a.x < b.x : a.y < b.y; }
 
     std::int64_t x;
     std::int64_t y;
@@ -53,26 +52,24 @@ public:
         return area_ > 0 ? outline.boundingRect().toAlignedRect() : QRect();
     }
 
-    /// Each vertex's share in a point; none for a point outside.
-    std::optional<std::array<float, 3>> SharesAt(GridPoint point) const {
-        std::array<float, 3> shares{};
-        for (std::size_t vertex = 0; vertex < 3; ++vertex) {
-            const GridPoint from = corners_[(vertex + 1) % 3];
-            const GridPoint to = corners_[(vertex + 2) % 3];
-            const std::int64_t part = Area(from, to, point);
+    bool Contains(GridPoint point) const {
+        const auto isBehind = [point](GridPoint from, GridPoint to) {
             // Two neighbours run along their edge in opposite directions, so just one owns it.
-            if (part < 0 || (part == 0 && from < to)) {
-                return std::nullopt;
-            }
-            shares[vertex] = static_cast<float>(part) / static_cast<float>(area_);
-        }
-        return shares;
+            return Area(from, to, point) >= (from < to ? 1 : 0);
+        };
+        const auto [a, b, c] = corners_;
+        return isBehind(a, b) && isBehind(b, c) && isBehind(c, a);
     }
 
+    /// What `read` gives for the vertices, blended by how near `point` is to each.
     template <class Read>
-    auto Blend(const std::array<float, 3>& shares, Read read) const {
-        return read(vertices_[0]) * shares[0] + read(vertices_[1]) * shares[1] +
-               read(vertices_[2]) * shares[2];
+    auto BlendAt(GridPoint point, Read read) const {
+        const auto share = [&](GridPoint from, GridPoint to) {
+            return static_cast<float>(Area(from, to, point)) / static_cast<float>(area_);
+        };
+        return read(vertices_[0]) * share(corners_[1], corners_[2]) +
+               read(vertices_[1]) * share(corners_[2], corners_[0]) +
+               read(vertices_[2]) * share(corners_[0], corners_[1]);
     }
 
 private:
@@ -129,20 +126,32 @@ QRgb Over(QRgb beneath, QVector4D colour, float coverage) {
     return qRgba(qRound(mixed.x()), qRound(mixed.y()), qRound(mixed.z()), qRound(mixed.w()));
 }
 
+void PaintRow(QRgb* row, int y, int left, int right, const Triangle& triangle, const Mask& mask) {
+    const auto uvAt = [&](int x) { return triangle.BlendAt({x, y}, std::mem_fn(&Vertex::uv)); };
+    const auto colourAt = [&](int x) { return triangle.BlendAt({x, y}, ColourOf); };
+    Vec2 uv = uvAt(left);
+    QVector4D colour = colourAt(left);
+    const Vec2 uvStep = uvAt(left + 1) - uv;
+    const QVector4D colourStep = colourAt(left + 1) - colour;
+    for (int x = left; x <= right; ++x, uv = uv + uvStep, colour += colourStep) {
+        if (const float coverage = mask.OpacityAt(uv); coverage > 0) {
+            row[x] = Over(row[x], colour, coverage);
+        }
+    }
+}
+
 void PaintTriangle(QImage& target, const Triangle& triangle, const Mask& mask) {
     const QRect bounds = triangle.Bounds() & target.rect();
     for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(target.scanLine(y));
-        for (int x = bounds.left(); x <= bounds.right(); ++x) {
-            const auto shares = triangle.SharesAt({x, y});
-            if (!shares) {
-                continue;
-            }
-            const Vec2 uv = triangle.Blend(*shares, std::mem_fn(&Vertex::uv));
-            if (const float coverage = mask.OpacityAt(uv); coverage > 0) {
-                row[x] = Over(row[x], triangle.Blend(*shares, ColourOf), coverage);
-            }
+        int left = bounds.left();
+        int right = bounds.right();
+        while (left <= right && !triangle.Contains({left, y})) {
+            ++left;
         }
+        while (left < right && !triangle.Contains({right, y})) {
+            --right;
+        }
+        PaintRow(reinterpret_cast<QRgb*>(target.scanLine(y)), y, left, right, triangle, mask);
     }
 }
 
