@@ -13,6 +13,7 @@ function(vorda_embed_interface_assets target)
 
     embed(${packages}/@fontsource/poppins/files/poppins-latin-400-normal.woff2 regular.woff2)
     embed(${packages}/@fontsource/poppins/files/poppins-latin-600-normal.woff2 heavy.woff2)
+    embed(${PROJECT_SOURCE_DIR}/assets/desktop/vorda.svg icon_0.svg)
 
     set(icon_list ${PROJECT_SOURCE_DIR}/assets/interface/icons.txt)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${icon_list})

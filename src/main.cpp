@@ -1,14 +1,17 @@
 #include <QApplication>
+#include <QIcon>
 #include <csignal>
 #include <iostream>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "qt/Application.h"
+#include "qt/painting/AppIcon.h"
 
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr int kWindowIconSide = 128;
 
 int Run(char** argv, const vorda::EditorOptions& options) {
     // A write beyond a file size limit then fails like any other, instead of ending the program.
@@ -19,6 +22,8 @@ int Run(char** argv, const vorda::EditorOptions& options) {
     const QApplication qt(onlyTheName, argv);
     QApplication::setApplicationName("Vorda");
     QApplication::setDesktopFileName("vorda");
+    QApplication::setWindowIcon(
+        QPixmap::fromImage(vorda::RenderAppIcon(vorda::kAppIcon, kWindowIconSide)));
     vorda::EditorWindow::ChooseBackend();
 
     vorda::Application application(vorda::Folders::Standard(), options);

@@ -19,6 +19,10 @@ Item {
             onVisibleChanged: if (visible && !item) source = "views/Workspace.qml"
         }
         LazyView { name: "loadView"; view: "StartView" }
+        LazyView { name: "settingsView"; view: "LinksPanel" }
+        LazyView { name: "shareChooser"; view: "ShareChooser" }
+        LazyView { name: "rateDialog"; view: "PromptDialog" }
+        LazyView { name: "instaDialog"; view: "PromptDialog" }
         LazyView { name: "txtEditView"; view: "TextEntry" }
         LazyView { name: "hexEditView"; view: "HexDialog" }
         LazyView { name: "saveEmpty"; view: "SavingCover" }
@@ -31,5 +35,9 @@ Item {
                 view: "MessageDialog"
             }
         }
+
+        LazyView { name: "ed"; view: "ExitHint" }
+        LazyView { name: "BackPressed.ed"; view: "ExitHint" }
+        LazyView { name: "shellAids"; view: "OverlayTexts" }
     }
 }

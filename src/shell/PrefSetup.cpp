@@ -9,7 +9,6 @@ namespace vorda {
 namespace {
 
 constexpr int kFramesPerSecond = 100;
-constexpr int kReminderTexts = 20;
 /// The start after this one schedules the second and last reminder.
 constexpr int kStartsBeforeSecondReminder = 15;
 /// The sticker picker's arrow stays until its tabs have been scrolled this far.
@@ -18,7 +17,7 @@ constexpr float kArrowScrollLimit = 0.04F;
 }  // namespace
 
 void PrefSetup::OnCreate() {
-    refs_.prefs.Set(key::RandomNotification, refs_.random.Between(1, kReminderTexts));
+    refs_.prefs.Set(key::RandomNotification, refs_.random.Between(1, Reminder::kTextCount));
     refs_.loop.SetTargetFrameRate(kFramesPerSecond);
 }
 
@@ -26,13 +25,16 @@ void PrefSetup::OnStart() {
     ShowMainViews();
     ResetAllPrefs();
     ResetPreferences(refs_.prefs).ResetOnStart();
-    if (refs_.prefs.Get(key::StartNotification) == 0) {
-        refs_.prefs.Set(key::StartNotification, 1);
-    }
+    ScheduleReminderIfDue();
     CountStart();
+    refs_.interstitialAds.AdsLoadStart();
 }
 
 void PrefSetup::OnFrame() {
+    backKey_.Apply();
+    if (const bool ranOut = refs_.ratingCountdown.Step(); ranOut) {
+        return;
+    }
     if (refs_.prefs.Get(key::Rating) == 1) {
         refs_.scene.HideTagged(tag::kRateOnBtn);
     }
@@ -67,6 +69,14 @@ void PrefSetup::PrefsColors() {
     if (saved == 0 || saved == 1) {
         refs_.prefs.Set(key::ColorSetupChange, saved);
         refs_.colorSetup.UpdatedColor();
+    }
+}
+
+void PrefSetup::ScheduleReminderIfDue() {
+    if (refs_.prefs.Get(key::StartNotification) == 0) {
+        refs_.reminder.CreateNotificationChannel();
+        refs_.reminder.SendNotification();
+        refs_.prefs.Set(key::StartNotification, 1);
     }
 }
 

@@ -5,10 +5,14 @@
 #include "platform/FrameLoop.h"
 #include "platform/Preferences.h"
 #include "platform/services/Random.h"
+#include "shell/BackKeyRule.h"
+#include "shell/InterstitialAds.h"
+#include "shell/Reminder.h"
+#include "shell/links/RatingCountdown.h"
 
 namespace vorda {
 
-/// Starts every run, and applies the view mode in every frame.
+/// Starts every run, and in every frame applies the back key, the rating and the view mode.
 class PrefSetup : public Component {
 public:
     struct Refs {
@@ -19,9 +23,14 @@ public:
         Random& random;
         SwatchPainter& colorSetup;
         ThumbnailBlanker& graphicsOFF;
+        Reminder reminder;
+        InterstitialAds& interstitialAds;
+        BackKeyRule::Refs backKey;
+        RatingCountdown ratingCountdown;
     };
 
-    explicit PrefSetup(const Refs& refs) : Component(refs.scene.Root()), refs_(refs) {}
+    explicit PrefSetup(const Refs& refs)
+        : Component(refs.scene.Root()), refs_(refs), backKey_(refs.backKey) {}
 
     void OnCreate() override;
     void OnStart() override;
@@ -31,10 +40,12 @@ private:
     void ShowMainViews();
     void ResetAllPrefs();
     void PrefsColors();
+    void ScheduleReminderIfDue();
     void CountStart();
     void UpdatePickerArrow();
 
     Refs refs_;
+    BackKeyRule backKey_;
 };
 
 }  // namespace vorda

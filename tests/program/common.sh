@@ -12,7 +12,7 @@ need_display() {
     export HOME XDG_CONFIG_HOME=$HOME/.config XDG_RUNTIME_DIR=$HOME QT_QPA_PLATFORM=xcb
     unset XDG_DATA_HOME XDG_STATE_HOME DBUS_SESSION_BUS_ADDRESS
     log=$HOME/log
-    trap 'kill "${pid:-}" 2>/dev/null || true; wait; rm -rf "$HOME"' EXIT
+    trap 'kill ${pid:-} ${helper:-} 2>/dev/null || true; wait; rm -rf "$HOME"' EXIT
 }
 
 fail() {
@@ -50,4 +50,16 @@ tap() {
 # stored KEY VALUE
 stored() {
     grep -qx "$1=$2" "$XDG_CONFIG_HOME/Vorda/Vorda.conf"
+}
+
+# Quits as a user does, by the back key. A second press that comes too late counts as a first one.
+quit() {
+    xdotool windowfocus --sync "$window"
+    eventually "Escape did not quit" escape_has_quit
+    wait "$pid" || fail "the program ended with status $?"
+}
+
+escape_has_quit() {
+    xdotool key Escape
+    ! kill -0 "$pid"
 }

@@ -9,6 +9,45 @@
 
 namespace vorda {
 
+struct FakeAddressOpener : AddressOpener {
+    void Open(std::string_view address) override { opened.emplace_back(address); }
+
+    std::vector<std::string> opened;
+};
+
+struct FakeAdvertising : Advertising {
+    struct Ad : Interstitial {
+        explicit Ad(FakeAdvertising& owner) : service(owner) {}
+
+        void Load() override { service.calls.emplace_back("load"); }
+        bool IsLoaded() const override { return service.loaded; }
+        void Show() override { service.calls.emplace_back("show"); }
+        void OnAdClosed(std::function<void()> handler) override { service.closed = handler; }
+
+        FakeAdvertising& service;
+    };
+
+    void SetPauseOnBackground(bool pause) override {
+        calls.emplace_back(pause ? "pause on" : "pause off");
+    }
+
+    void Initialise(std::string_view applicationId) override {
+        calls.push_back("initialise " + std::string(applicationId));
+    }
+
+    std::unique_ptr<Interstitial> CreateInterstitial(std::string_view adUnitId) override {
+        calls.push_back("create " + std::string(adUnitId));
+        return std::make_unique<Ad>(*this);
+    }
+
+    /// Closes the latest interstitial.
+    void Close() { std::exchange(closed, {})(); }
+
+    std::vector<std::string> calls;
+    bool loaded = false;
+    std::function<void()> closed;
+};
+
 struct FakeAlbum : Album {
     struct Saved {
         PixelSize size;
@@ -38,6 +77,12 @@ struct FakeCamera : Camera {
     }
 
     std::vector<PixelSize> captures;
+};
+
+struct FakeClipboard : Clipboard {
+    void Copy(std::string_view plainText) override { text = plainText; }
+
+    std::string text;
 };
 
 struct FakeCulture : Culture {
@@ -97,6 +142,25 @@ struct FakeLog : Log {
     std::vector<std::string> lines;
 };
 
+struct FakeNetwork : Network {
+    bool IsReachable() override { return reachable; }
+
+    bool reachable = true;
+};
+
+struct FakeNotifications : Notifications {
+    void RegisterChannel(const NotificationChannel& channel) override {
+        channels[channel.id] = channel;
+    }
+
+    void Schedule(const Notification& notification, const std::string& channelId) override {
+        scheduled.emplace_back(notification, channels.at(channelId));
+    }
+
+    std::map<std::string, NotificationChannel> channels;
+    std::vector<std::pair<Notification, NotificationChannel>> scheduled;
+};
+
 struct FakePreferenceFile : PreferenceFile {
     PreferenceTexts Load() override { return texts; }
 
@@ -111,6 +175,12 @@ struct FakePreferenceFile : PreferenceFile {
     PreferenceTexts texts;
     bool writable = true;
     int writes = 0;
+};
+
+struct FakeQuitter : Quitter {
+    void Quit() override { hasQuit = true; }
+
+    bool hasQuit = false;
 };
 
 struct FakeRandom : Random {
@@ -130,23 +200,35 @@ struct FakeWallClock : WallClock {
 struct FakeServices {
     Services All() {
         return {
+            .addressOpener = addressOpener,
+            .advertising = advertising,
             .album = album,
             .camera = camera,
+            .clipboard = clipboard,
             .culture = culture,
             .gallery = gallery,
             .log = log,
+            .network = network,
+            .notifications = notifications,
             .preferenceFile = preferenceFile,
+            .quitter = quitter,
             .random = random,
             .wallClock = wallClock,
         };
     }
 
+    FakeAddressOpener addressOpener;
+    FakeAdvertising advertising;
     FakeAlbum album;
     FakeCamera camera;
+    FakeClipboard clipboard;
     FakeCulture culture;
     FakeGallery gallery;
     FakeLog log;
+    FakeNetwork network;
+    FakeNotifications notifications;
     FakePreferenceFile preferenceFile;
+    FakeQuitter quitter;
     FakeRandom random;
     FakeWallClock wallClock;
 };

@@ -53,7 +53,8 @@ protected:
     LayerSlot& Slot(int number) { return GetStage().slots[number]; }
 
     QTemporaryDir home;
-    Folders folders{home.filePath("configuration"), home.filePath("pictures"), VORDA_FONTS};
+    Folders folders{home.filePath("configuration"), home.filePath("pictures"), VORDA_FONTS,
+                    home.path()};
 
 private:
     bool ScrollThrough(QQuickItem& list, const QString& name);

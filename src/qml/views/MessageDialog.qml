@@ -6,14 +6,6 @@ DialogFrame {
 
     firstFocus: ok
 
-    ObjectLabel {
-        name: `${dialog.name}.message`
-        width: dialog.contentWidth
-        wrapMode: Text.Wrap
-        maximumLineCount: 12
-        elide: Text.ElideRight
-        horizontalAlignment: Text.AlignHCenter
-        font.pixelSize: Theme.dp(40)
-    }
+    DialogText { name: `${dialog.name}.message` }
     Chip { id: ok; name: `${dialog.name}.ok`; width: dialog.contentWidth; primary: true }
 }

@@ -40,6 +40,14 @@ View {
         pixelSize: Theme.dp(124)
     }
 
+    IconButton {
+        name: "SettingsBtn"
+        x: view.width - width - Theme.margin
+        y: Theme.dp(100)
+
+        PictureItem { anchors.centerIn: parent; name: "settings"; width: Theme.iconSize; height: width }
+    }
+
     Row {
         id: fields
         x: Theme.margin

@@ -102,6 +102,17 @@ QString SceneAdaptor::fontFamily() const {
     return fonts_.Font(kInterfaceFont).family();
 }
 
+QVariantList SceneAdaptor::overlay() const {
+    QVariantList texts;
+    for (const OverlayText& drawn : overlay_) {
+        texts.append(QVariantMap{{"text", ToQString(drawn.text)},
+                                 {"area", QSize(drawn.area.width, drawn.area.height)},
+                                 {"fontSize", drawn.fontSize},
+                                 {"colour", ToQColor(drawn.colour)}});
+    }
+    return texts;
+}
+
 void SceneAdaptor::SetZoom(double zoom) {
     if (std::exchange(zoom_, zoom) != zoom) {
         Q_EMIT zoomChanged();
@@ -127,6 +138,10 @@ void SceneAdaptor::Publish() {
     if (std::exchange(designRevision_, revision) != revision) {
         layers_.Refresh();
         Q_EMIT designChanged();
+    }
+    if (overlay_ != stage_.loop.DrawnOverlay()) {
+        overlay_ = stage_.loop.DrawnOverlay();
+        Q_EMIT overlayChanged();
     }
 }
 

@@ -24,6 +24,8 @@ class SceneAdaptor : public QObject {
     Q_PROPERTY(QSize screenSize READ screenSize CONSTANT)
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
     Q_PROPERTY(vorda::LayerListModel* layers READ layers CONSTANT)
+    /// The texts drawn over everything else, each with the fields of an `OverlayText`.
+    Q_PROPERTY(QVariantList overlay READ overlay NOTIFY overlayChanged)
 
 public:
     /// Becomes a child of the engine, which is how QML and the custom items find it.
@@ -49,6 +51,7 @@ public:
     QSize screenSize() const;
     QString fontFamily() const;
     LayerListModel* layers() { return &layers_; }
+    QVariantList overlay() const;
 
     Stage& GetStage() const { return stage_; }
     FontLibrary& Fonts() const { return fonts_; }
@@ -58,6 +61,7 @@ public:
 
 Q_SIGNALS:
     void zoomChanged();
+    void overlayChanged();
     /// The canvas, its background or a layer changed.
     void designChanged();
 
@@ -71,6 +75,7 @@ private:
     std::unordered_map<const ScreenObject*, ObjectAdaptor*> adaptors_;
     const ScreenObject* cover_;
     std::uint64_t designRevision_ = 0;
+    Overlay overlay_;
     double zoom_ = 1;
 };
 

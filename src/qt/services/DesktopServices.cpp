@@ -19,19 +19,28 @@ Folders Folders::Standard() {
 
 DesktopServices::DesktopServices(const Folders& folders)
     : fonts(folders.fonts, log),
+      addressOpener(log),
       album(folders.pictures),
       camera(fonts),
       gallery(folders.pictures),
+      network(folders.routes),
+      notifications(folders.configuration + "/reminders"),
       preferenceFile(folders.configuration + "/Vorda.conf") {}
 
 Services DesktopServices::All() {
     return {
+        .addressOpener = addressOpener,
+        .advertising = advertising,
         .album = album,
         .camera = camera,
+        .clipboard = clipboard,
         .culture = culture,
         .gallery = gallery,
         .log = log,
+        .network = network,
+        .notifications = notifications,
         .preferenceFile = preferenceFile,
+        .quitter = quitter,
         .random = random,
         .wallClock = wallClock,
     };

@@ -1,0 +1,30 @@
+import QtQuick
+import Vorda
+
+// An invitation, with the button that accepts it and the one that declines.
+DialogFrame {
+    id: dialog
+
+    readonly property bool asksForRating: name === "rateDialog"
+
+    firstFocus: accept
+
+    Icon {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Theme.dp(110)
+        height: width
+        name: dialog.asksForRating ? "star" : "camera"
+        colour: Theme.chosen
+    }
+    DialogText { name: `${dialog.name}.message` }
+    Row {
+        id: buttons
+
+        readonly property int buttonWidth: (dialog.contentWidth - spacing) / 2
+
+        spacing: Theme.gap
+
+        Chip { name: dialog.asksForRating ? "RatingCloseBtn" : "InstagramCloseBtn"; width: buttons.buttonWidth }
+        Chip { id: accept; name: dialog.asksForRating ? "RatingBtn" : "InstagramFollowBtn"; width: buttons.buttonWidth; primary: true }
+    }
+}

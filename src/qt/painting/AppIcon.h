@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QImage>
+#include <string_view>
+
+namespace vorda {
+
+/// The icon resource that stands for Vorda itself.
+inline constexpr std::string_view kAppIcon = "icon_0";
+
+/// One of the application's icon resources, `side` pixels square. Safe on any thread.
+QImage RenderAppIcon(std::string_view name, int side);
+
+}  // namespace vorda

@@ -1,0 +1,78 @@
+#include "qt/services/notifications/NotificationFolder.h"
+
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <optional>
+
+#include "qt/Conversions.h"
+#include "qt/services/ReplaceFile.h"
+
+namespace vorda {
+namespace {
+
+/// A local time belongs to no zone, so it is converted as UTC, which shifts nothing.
+QString ToText(LocalTime time) {
+    const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(time.time_since_epoch());
+    return QDateTime::fromMSecsSinceEpoch(milliseconds.count(), Qt::UTC)
+        .toString("yyyy-MM-ddTHH:mm:ss.zzz");
+}
+
+std::optional<LocalTime> ToTime(const QString& text) {
+    const QDateTime time = QDateTime::fromString(text + 'Z', Qt::ISODateWithMs);
+    if (!time.isValid()) {
+        return std::nullopt;
+    }
+    return LocalTime(std::chrono::milliseconds(time.toMSecsSinceEpoch()));
+}
+
+std::optional<PendingNotification> Read(const QFileInfo& entry) {
+    QFile file(entry.filePath());
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    const QJsonObject json = QJsonDocument::fromJson(file.readAll()).object();
+    const auto due = ToTime(json["due"].toString());
+    if (!due) {
+        return std::nullopt;
+    }
+    const auto text = [&json](const char* key) { return json[key].toString().toStdString(); };
+    return PendingNotification{
+        .id = entry.completeBaseName(),
+        .content = {text("title"), text("text"), text("icon"), *due},
+        .importance = static_cast<NotificationChannel::Importance>(json["importance"].toInt()),
+    };
+}
+
+}  // namespace
+
+std::vector<PendingNotification> NotificationFolder::Load() const {
+    std::vector<PendingNotification> all;
+    for (const QFileInfo& entry : folder_.entryInfoList({"*.json"}, QDir::Files)) {
+        if (auto pending = Read(entry)) {
+            all.push_back(std::move(*pending));
+        }
+    }
+    return all;
+}
+
+void NotificationFolder::Keep(const PendingNotification& pending) const {
+    const QJsonObject json{
+        {"title", ToQString(pending.content.title)},
+        {"text", ToQString(pending.content.text)},
+        {"icon", ToQString(pending.content.smallIcon)},
+        {"due", ToText(pending.content.fireTime)},
+        {"importance", static_cast<int>(pending.importance)},
+    };
+    ReplaceFile(PathOf(pending), QJsonDocument(json).toJson());
+}
+
+bool NotificationFolder::Claim(const PendingNotification& pending) const {
+    return QFile::remove(PathOf(pending));
+}
+
+QString NotificationFolder::PathOf(const PendingNotification& pending) const {
+    return folder_.filePath(pending.id + ".json");
+}
+
+}  // namespace vorda
