@@ -32,7 +32,7 @@ T.AbstractButton {
 
     background: Rectangle {
         color: control.down ? Qt.tint(control.fill, "#50909090")
-             : control.hovered ? Qt.tint(control.fill, "#28FFFFFF") : control.fill
+             : control.enabled && control.hovered ? Qt.tint(control.fill, "#28FFFFFF") : control.fill
         radius: control.radius
         border.width: control.visualFocus ? Theme.dp(5) : 0
         border.color: Qt.colorEqual(control.fill, Theme.chosen) ? Theme.text : Theme.chosen
