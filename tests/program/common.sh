@@ -3,6 +3,8 @@
 
 set -euo pipefail
 vorda=$1
+# The process of a second program, if the test needs one. It is ended with the test.
+helper=
 
 # Runs the calling script again on a display just large enough for a 540 x 1170 window.
 need_display() {
@@ -12,7 +14,7 @@ need_display() {
     export HOME XDG_CONFIG_HOME=$HOME/.config XDG_RUNTIME_DIR=$HOME QT_QPA_PLATFORM=xcb
     unset XDG_DATA_HOME XDG_STATE_HOME DBUS_SESSION_BUS_ADDRESS
     log=$HOME/log
-    trap 'kill ${pid:-} ${helper:-} 2>/dev/null || true; wait; rm -rf "$HOME"' EXIT
+    trap 'kill ${pid:-} $helper 2>/dev/null || true; wait; rm -rf "$HOME"' EXIT
 }
 
 fail() {
@@ -57,6 +59,7 @@ quit() {
     xdotool windowfocus --sync "$window"
     eventually "Escape did not quit" escape_has_quit
     wait "$pid" || fail "the program ended with status $?"
+    pid=
 }
 
 escape_has_quit() {
