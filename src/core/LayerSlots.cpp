@@ -20,7 +20,7 @@ LayerSlot* LayerSlots::Selected() {
 
 LayerSlot* LayerSlots::Selected(LayerKind kind) {
     LayerSlot* slot = Selected();
-    return slot != nullptr && slot->Kind() == kind ? slot : nullptr;
+    return slot != nullptr && slot->layRect.IsShown() && slot->Kind() == kind ? slot : nullptr;
 }
 
 std::vector<std::reference_wrapper<LayerSlot>> LayerSlots::VisiblySelected() {

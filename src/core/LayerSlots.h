@@ -22,8 +22,8 @@ public:
 
     /// The slot that `LayerSetup` names; null if it names none.
     LayerSlot* Selected();
-    /// The same, but only if it holds a layer of that kind. Every control of a setup view goes
-    /// through here, so none can change a layer of another kind.
+    /// The same, but only if it holds a layer of that kind that is shown as selected. Every control
+    /// of a setup view goes through here, so none can change any other layer.
     LayerSlot* Selected(LayerKind kind);
 
     /// The slots whose selection rectangle is shown, ascending. In ordinary use at most one.

@@ -8,6 +8,8 @@ void LayerDelete::EnableScript() {
     refs_.loop.After(std::chrono::milliseconds(50), [this] { functionA(); });
     for (LayerSlot& slot : refs_.slots.VisiblySelected()) {
         slot.mo.Hide();
+        // A picture's pixels are too many to keep for a layer that never comes back.
+        slot.iimg.SetPicture(NoPicture{});
     }
 }
 

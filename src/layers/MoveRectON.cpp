@@ -17,6 +17,10 @@ void MoveRectON::EnableScript() {
 }
 
 void MoveRectON::functionA() {
+    // A later tap has taken over. With two layers shown as selected, Delete would take both.
+    if (refs_.prefs.Get(key::LayerSetup) != slot_.number) {
+        return;
+    }
     moveOnCheck_.SetEnabled(true);
     slot_.layRect.Show();
     refs_.editValues.GetSetValues();

@@ -40,6 +40,14 @@ TEST_F(SelectionTest, ATapHitsTheTurnedBoxOfTheLayerInFront) {
     }
 }
 
+TEST_F(SelectionTest, OfTwoTapsWithinAFrameTheLaterSelects) {
+    Button& first = PlaceLayer(LayerKind::Text).tapTarget;
+    PlaceLayer(LayerKind::Text);
+    first.Tap();
+    Tap("Layer 2");
+    EXPECT_THAT(Selected(), ElementsAre(2));
+}
+
 TEST_F(SelectionTest, TheButtonRowSuitsTheLayersKind) {
     PlaceLayer(LayerKind::Picture);
     PlaceLayer(LayerKind::Text);

@@ -52,7 +52,6 @@ void Monkey::Run(int actions) {
     constexpr std::array kFramesBetween{0, 1, 1, 2, 3, 6, 6, 20};
     for (int done = 0; done < actions; ++done) {
         Act();
-        frameSinceLastAction_ = false;
         RunFrames(kFramesBetween[Below(kFramesBetween.size())]);
         if (Below(80) == 0) {
             ReturnToWorkspace();
@@ -152,14 +151,15 @@ void Monkey::Pause() {
 
 void Monkey::Guarded(const std::function<void()>& action) {
     const auto before = StateOf(stage_.slots);
-    // A layer is selected by the tap on it, though its rectangle comes a frame later.
-    const LayerSlot* justTapped = frameSinceLastAction_ ? nullptr : stage_.slots.Selected();
     action();
     const auto after = StateOf(stage_.slots);
+    if (stage_.slots.VisiblySelected().size() > 1) {
+        Fail("Two selected layers");
+    }
     for (int index = 0; index < kSlotCount; ++index) {
         const LayerSlot& slot = stage_.slots[index + 1];
         const bool allowed =
-            slot.IsOccupied() && (before[index].selectedOrFree || &slot == justTapped);
+            slot.IsOccupied() && before[index].selectedOrFree;
         if (after[index].changes != before[index].changes && !allowed) {
             Fail(Numbered("A change of the unselected layer ", slot.number));
         }
@@ -169,7 +169,6 @@ void Monkey::Guarded(const std::function<void()>& action) {
 void Monkey::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         Guarded(hooks_.runFrame);
-        frameSinceLastAction_ = true;
     }
     Note(Numbered("+", count));
 }

@@ -49,7 +49,6 @@ private:
     Hooks hooks_;
     std::mt19937 random_;
     std::deque<std::string> lastActions_;
-    bool frameSinceLastAction_ = true;
 };
 
 }  // namespace vorda

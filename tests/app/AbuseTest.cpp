@@ -1,0 +1,30 @@
+#include "support/Monkey.h"
+#include "support/TestEditor.h"
+
+namespace vorda {
+namespace {
+
+using AbuseTest = TestEditor;
+
+TEST_F(AbuseTest, RandomUseSpoilsNoLayerAndTrapsNobody) {
+    // Long enough to use up all slots in most runs.
+    constexpr int kActionsInARun = 10'000;
+    const auto playOutside = [this](unsigned luck) {
+        fakes.album.failure = luck % 5 == 0 ? std::optional(Failure{"bad luck"}) : std::nullopt;
+        fakes.gallery.failure = fakes.album.failure;
+        if (fakes.gallery.openPick) {
+            fakes.gallery.Answer(luck % 7 == 0 ? std::nullopt : std::optional("picture.png"));
+        }
+    };
+    const int actions = Monkey::Actions(2 * kActionsInARun);
+    for (int seed = 0; seed * kActionsInARun < actions; ++seed) {
+        SCOPED_TRACE(Numbered("seed ", seed));
+        Launch({.screen = {{270, 585}}, .aids = seed % 4 == 1});
+        Monkey monkey(GetEditor(), {[this] { Wait(kFrame); }, playOutside}, seed);
+        ASSERT_NO_THROW(monkey.Run(std::min(actions, kActionsInARun)));
+    }
+    EXPECT_FALSE(fakes.album.saved.empty() || fakes.gallery.loads.empty()) << "it got nowhere";
+}
+
+}  // namespace
+}  // namespace vorda
