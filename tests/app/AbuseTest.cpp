@@ -9,13 +9,7 @@ using AbuseTest = TestEditor;
 TEST_F(AbuseTest, RandomUseSpoilsNoLayerAndTrapsNobody) {
     // Long enough to use up all slots in most runs.
     constexpr int kActionsInARun = 10'000;
-    const auto playOutside = [this](unsigned luck) {
-        fakes.album.failure = luck % 5 == 0 ? std::optional(Failure{"bad luck"}) : std::nullopt;
-        fakes.gallery.failure = fakes.album.failure;
-        if (fakes.gallery.openPick) {
-            fakes.gallery.Answer(luck % 7 == 0 ? std::nullopt : std::optional("picture.png"));
-        }
-    };
+    const auto playOutside = [this](unsigned luck) { PlayOutside(fakes, luck); };
     const int actions = Monkey::Actions(2 * kActionsInARun);
     for (int seed = 0; seed * kActionsInARun < actions; ++seed) {
         SCOPED_TRACE(Numbered("seed ", seed));

@@ -14,7 +14,7 @@ constexpr std::array kTexts{
     "zzzzzz", " "};
 
 /// In the order in which a lost user would try them.
-constexpr std::array kWaysBack{"OK", "Cancel", "Close", "Exit preview", "Start", "Square post"};
+constexpr std::array kWaysBack{"OK", "Not now", "Cancel", "Close", "Exit preview", "Start", "Square post"};
 
 struct SlotState {
     /// Counts every change of the slot but that of its selection rectangle.
@@ -42,6 +42,15 @@ Control* FirstTitled(const std::vector<Control*>& controls, std::string_view tit
 }
 
 }  // namespace
+
+void PlayOutside(FakeServices& fakes, unsigned luck) {
+    fakes.album.failure = luck % 5 == 0 ? std::optional(Failure{"bad luck"}) : std::nullopt;
+    fakes.gallery.failure = fakes.album.failure;
+    fakes.network.reachable = luck % 3 != 0;
+    if (fakes.gallery.openPick) {
+        fakes.gallery.Answer(luck % 7 == 0 ? std::nullopt : std::optional("picture.png"));
+    }
+}
 
 int Monkey::Actions(int usually) {
     const char* asked = std::getenv("VORDA_ABUSE_ACTIONS");

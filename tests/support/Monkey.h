@@ -5,6 +5,7 @@
 #include <random>
 
 #include "app/Editor.h"
+#include "support/FakeServices.h"
 
 namespace vorda {
 
@@ -50,5 +51,8 @@ private:
     std::mt19937 random_;
     std::deque<std::string> lastActions_;
 };
+
+/// Lets the fakes answer an open pick, and work or fail from now on, as `luck` has it.
+void PlayOutside(FakeServices& fakes, unsigned luck);
 
 }  // namespace vorda
