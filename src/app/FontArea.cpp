@@ -73,7 +73,7 @@ void LayOutFonts(Stage& stage) {
         stage.loop.Add<LoadFonts>(*panel.tabs[page], panel.pages[page].load, panel.pages,
                                   fontsUpdate);
     }
-    const FontSel::Refs refs{stage.prefs, stage.scene, fontsUpdate};
+    const FontSel::Refs refs{stage.prefs, stage.scene, stage.slots, fontsUpdate};
     for (int font = 1; font <= kFontCount; ++font) {
         stage.loop.Add<FontSel>(*panel.buttons[font - 1], font, refs);
     }

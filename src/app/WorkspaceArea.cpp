@@ -52,7 +52,7 @@ void LayOutWorkspace(Stage& stage, const Operations& operations) {
                                                         .edit = ui.edit,
                                                         .sliderSetup = operations.sliderSetup});
     stage.loop.Add<CloseImageSUBtn>(ui.edit.editOFF,
-                                    std::vector{&ui.imageSUView, &ui.textSUView, &ui.graphicSUView,
+                                    std::vector{&ui.imageSUView, &ui.textSUView, &ui.graphicSUSelect, &ui.graphicSUView,
                                                 &ui.colorSUView, &ui.backgroundSUView},
                                     AddSetupTabs(ui.setupViews));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Keys.h"
+#include "core/LayerSlots.h"
 #include "core/Tags.h"
 #include "fonts/FontsUpdate.h"
 
@@ -12,6 +13,7 @@ public:
     struct Refs {
         Preferences& prefs;
         const Scene& scene;
+        LayerSlots& slots;
         FontsUpdate& fontsUpdateScript;
     };
 
@@ -21,10 +23,10 @@ public:
     void EnableScript() override {
         refs_.prefs.Set(key::FontSelect, font_);
         refs_.fontsUpdateScript.FontClickUpdate();
-        // Finds nothing unless the number names a slot that shows a text.
-        const std::string selectedText = tag::Text(refs_.prefs.Get(key::LayerSetup));
-        for (Label* text : refs_.scene.FindTagged<Label>(selectedText)) {
-            text->SetFont(font_);
+        if (const LayerSlot* slot = refs_.slots.Selected(LayerKind::Text)) {
+            for (Label* text : refs_.scene.FindTagged<Label>(tag::Text(slot->number))) {
+                text->SetFont(font_);
+            }
         }
     }
 

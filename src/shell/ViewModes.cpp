@@ -22,6 +22,12 @@ void ApplyViewMode(ViewMode mode, SharedObjects& ui, ThumbnailBlanker& graphicsO
     }
     ui.graphicSUView.SetShown(mode == Graphic);
     ui.colorSUView.SetShown(mode == Colours);
+    // Whatever order two quick taps wrote in, a setup view has its way out.
+    if (mode == Workspace) {
+        ui.edit.OfferEdit();
+    } else {
+        ui.edit.OfferClose();
+    }
 }
 
 }  // namespace vorda

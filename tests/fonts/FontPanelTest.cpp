@@ -13,6 +13,9 @@ protected:
 
     void OpenTextView(int slot) {
         Prefs().Set(key::LayerSetup, slot);
+        for (LayerSlot& each : GetStage().slots) {
+            each.layRect.SetShown(each.number == slot);
+        }
         Prefs().Set(key::SetupMode, ViewMode::Text);
         Settle();
     }

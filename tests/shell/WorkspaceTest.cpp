@@ -37,6 +37,26 @@ TEST_F(WorkspaceTest, OneTapOnAddUnfoldsTheMenuFromEveryFoldedState) {
     }
 }
 
+TEST_F(WorkspaceTest, ASetupViewReopenedAsADeleteClosesItCanStillBeClosed) {
+    OpenWorkspace();
+    PlaceLayer(LayerKind::Graphic);
+    Tap("Layer 1");
+    Tap("Edit");
+    Offered<Button>("Delete").Tap();
+    Wait(50ms);
+    Tap("Colours");
+    Tap("Close");
+    EXPECT_TRUE(Offers("Edit"));
+}
+
+TEST_F(WorkspaceTest, TheStickerPickerTakesNoTapOnceItIsClosed) {
+    OpenWorkspace();
+    Tap("Add");
+    Tap("Add sticker");
+    Offered<Button>("Close").Tap();
+    EXPECT_FALSE(Offers("Shape 1")) << "it could land on a layer tapped within the same frame";
+}
+
 TEST_F(WorkspaceTest, ThePreviewOffersOnlyItsExit) {
     OpenWorkspace();
     Tap("Preview");
