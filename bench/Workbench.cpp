@@ -1,8 +1,9 @@
 #include "Workbench.h"
 
-#include <QCoreApplication>
 #include <cmath>
 #include <random>
+
+#include <QCoreApplication>
 
 #include "Measure.h"
 #include "PlainPainter.h"

@@ -1,8 +1,9 @@
-#include <QGuiApplication>
 #include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <string_view>
+
+#include <QGuiApplication>
 
 #include "Rows.h"
 #include "qt/EditorWindow.h"

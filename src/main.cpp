@@ -1,8 +1,9 @@
-#include <QApplication>
-#include <QIcon>
 #include <csignal>
 #include <iostream>
 #include <vector>
+
+#include <QApplication>
+#include <QIcon>
 
 #include "app/CommandLine.h"
 #include "qt/Application.h"

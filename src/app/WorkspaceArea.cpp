@@ -51,10 +51,11 @@ void LayOutWorkspace(Stage& stage, const Operations& operations) {
                                                         .scene = stage.scene,
                                                         .edit = ui.edit,
                                                         .sliderSetup = operations.sliderSetup});
-    stage.loop.Add<CloseImageSUBtn>(ui.edit.editOFF,
-                                    std::vector{&ui.imageSUView, &ui.textSUView, &ui.graphicSUSelect, &ui.graphicSUView,
-                                                &ui.colorSUView, &ui.backgroundSUView},
-                                    AddSetupTabs(ui.setupViews));
+    stage.loop.Add<CloseImageSUBtn>(
+        ui.edit.editOFF,
+        std::vector{&ui.imageSUView, &ui.textSUView, &ui.graphicSUSelect, &ui.graphicSUView,
+                    &ui.colorSUView, &ui.backgroundSUView},
+        AddSetupTabs(ui.setupViews));
 }
 
 }  // namespace vorda

@@ -1,7 +1,8 @@
 #include "art/Pieces.h"
 
-#include <QPolygonF>
 #include <algorithm>
+
+#include <QPolygonF>
 
 namespace vorda::art {
 namespace {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QPainterPath>
 #include <vector>
+
+#include <QPainterPath>
 
 #include "art/kit/Shape.h"
 

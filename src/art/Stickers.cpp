@@ -1,9 +1,10 @@
 #include "art/Stickers.h"
 
-#include <QPainterPath>
 #include <algorithm>
 #include <array>
 #include <mutex>
+
+#include <QPainterPath>
 
 #include "art/Catalogue.h"
 #include "art/Pieces.h"

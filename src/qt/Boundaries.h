@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QStringView>
 #include <vector>
+
+#include <QStringView>
 
 // Divides a text by Unicode's rules, into pieces that together are the whole text.
 

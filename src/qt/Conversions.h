@@ -1,9 +1,10 @@
 #pragma once
 
+#include <string_view>
+
 #include <QColor>
 #include <QImage>
 #include <QTransform>
-#include <string_view>
 
 #include "platform/Colour.h"
 #include "platform/Image.h"

@@ -1,11 +1,11 @@
-#include <QImage>
-#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include "art/Catalogue.h"

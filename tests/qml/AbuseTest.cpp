@@ -29,7 +29,8 @@ TEST_F(WindowAbuseTest, TheWindowAndThePaintersFollowRandomUse) {
         };
         const auto clickAnywhere = [&](unsigned luck) {
             PlayOutside(fakes, luck);
-            const QPoint point(static_cast<int>(1 + luck % 269), static_cast<int>(luck / 269 % 585));
+            const QPoint point(static_cast<int>(1 + luck % 269),
+                               static_cast<int>(luck / 269 % 585));
             QTest::mouseClick(&window, Qt::LeftButton, {}, point);
         };
         Monkey monkey(editor, {runFrame, clickAnywhere}, seed);

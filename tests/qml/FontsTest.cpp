@@ -1,5 +1,6 @@
-#include <QCryptographicHash>
 #include <set>
+
+#include <QCryptographicHash>
 
 #include "core/Tints.h"
 #include "qt/Conversions.h"

@@ -1,6 +1,7 @@
+#include <set>
+
 #include <QSignalSpy>
 #include <QTest>
-#include <set>
 
 #include "core/Tints.h"
 #include "graphics/StickerCategories.h"

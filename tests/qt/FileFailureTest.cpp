@@ -1,7 +1,7 @@
-#include <QDir>
 #include <cerrno>
 #include <climits>
 
+#include <QDir>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>

@@ -2,7 +2,6 @@
 #include <QPainterPath>
 #include <QTemporaryDir>
 #include <QTextLayout>
-
 #include <gmock/gmock.h>
 
 #include "platform/objects/Label.h"

@@ -2,7 +2,6 @@
 #include <QColorSpace>
 #include <QPainter>
 #include <QtEndian>
-
 #include <sys/stat.h>
 
 #include "qt/services/PictureFile.h"

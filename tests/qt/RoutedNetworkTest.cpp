@@ -1,5 +1,4 @@
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 #include "qt/services/ReplaceFile.h"

@@ -14,7 +14,8 @@ constexpr std::array kTexts{
     "zzzzzz", " "};
 
 /// In the order in which a lost user would try them.
-constexpr std::array kWaysBack{"OK", "Not now", "Cancel", "Close", "Exit preview", "Start", "Square post"};
+constexpr std::array kWaysBack{"OK",           "Not now", "Cancel",     "Close",
+                               "Exit preview", "Start",   "Square post"};
 
 struct SlotState {
     /// Counts every change of the slot but that of its selection rectangle.
@@ -167,8 +168,7 @@ void Monkey::Guarded(const std::function<void()>& action) {
     }
     for (int index = 0; index < kSlotCount; ++index) {
         const LayerSlot& slot = stage_.slots[index + 1];
-        const bool allowed =
-            slot.IsOccupied() && before[index].selectedOrFree;
+        const bool allowed = slot.IsOccupied() && before[index].selectedOrFree;
         if (after[index].changes != before[index].changes && !allowed) {
             Fail(Numbered("A change of the unselected layer ", slot.number));
         }

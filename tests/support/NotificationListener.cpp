@@ -1,12 +1,13 @@
 // Stands in for the desktop's notification service. Once it listens it prints its process number
 // and the bus's address on one line, and then a line for each notification.
 
+#include <iostream>
+
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
-#include <iostream>
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include <QApplication>
-#include <QTemporaryDir>
 #include <csignal>
 
+#include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "qt/EditorWindow.h"

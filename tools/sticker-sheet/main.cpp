@@ -3,12 +3,13 @@
 //     sticker_sheet docs/stickers.png
 //     sticker_sheet --category Badge --size 140 --columns 10 --tinted badges.png
 
+#include <algorithm>
+#include <vector>
+
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <algorithm>
-#include <vector>
 
 #include "art/Catalogue.h"
 #include "art/Stickers.h"

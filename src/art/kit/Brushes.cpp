@@ -1,9 +1,10 @@
 #include "art/kit/Brushes.h"
 
-#include <QtMath>
 #include <algorithm>
 #include <cmath>
 #include <utility>
+
+#include <QtMath>
 
 #include "art/kit/Primitives.h"
 #include "art/kit/Random.h"

@@ -1,12 +1,13 @@
 #include "art/kit/Curve.h"
 
-#include <QPainterPath>
-#include <QTransform>
-#include <QtMath>
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+
+#include <QPainterPath>
+#include <QTransform>
+#include <QtMath>
 
 namespace vorda::art {
 namespace {

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QPointF>
 #include <functional>
 #include <string_view>
 #include <vector>
+
+#include <QPointF>
 
 namespace vorda::art {
 

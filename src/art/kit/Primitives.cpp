@@ -1,8 +1,9 @@
 #include "art/kit/Primitives.h"
 
-#include <QtMath>
 #include <array>
 #include <map>
+
+#include <QtMath>
 
 namespace vorda::art {
 namespace {

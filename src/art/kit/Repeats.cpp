@@ -1,7 +1,8 @@
 #include "art/kit/Repeats.h"
 
-#include <QtMath>
 #include <algorithm>
+
+#include <QtMath>
 
 #include "art/kit/Primitives.h"
 #include "art/kit/Random.h"

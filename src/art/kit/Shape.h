@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QRectF>
-#include <QTransform>
 #include <functional>
 #include <vector>
+
+#include <QRectF>
+#include <QTransform>
 
 #include "art/kit/Curve.h"
 

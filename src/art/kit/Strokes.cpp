@@ -1,8 +1,9 @@
 #include "art/kit/Strokes.h"
 
-#include <QtMath>
 #include <algorithm>
 #include <cmath>
+
+#include <QtMath>
 
 #include "art/kit/Clipper.h"
 #include "art/kit/Primitives.h"

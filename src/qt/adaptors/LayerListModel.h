@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QAbstractListModel>
 #include <vector>
 
+#include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
 
 #include "core/LayerSlots.h"

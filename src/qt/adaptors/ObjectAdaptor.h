@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QStringList>
-
 #include <QtQml/qqmlregistration.h>
 
 #include "platform/objects/ScreenObject.h"

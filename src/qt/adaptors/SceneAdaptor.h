@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QQmlEngine>
 #include <memory>
 #include <unordered_map>
+
+#include <QQmlEngine>
 
 #include "app/Stage.h"
 #include "qt/adaptors/ControlAdaptors.h"

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QQuickPaintedItem>
 #include <optional>
+
+#include <QQuickPaintedItem>
 
 #include "qt/painting/CanvasComposer.h"
 

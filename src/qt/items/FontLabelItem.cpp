@@ -1,8 +1,9 @@
 #include "qt/items/FontLabelItem.h"
 
+#include <cmath>
+
 #include <QPainter>
 #include <QPainterPath>
-#include <cmath>
 
 #include "qt/adaptors/SceneAdaptor.h"
 

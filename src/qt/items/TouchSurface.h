@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QQuickItem>
 #include <map>
 #include <optional>
+
+#include <QQuickItem>
 
 #include "platform/Input.h"
 

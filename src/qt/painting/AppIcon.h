@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QImage>
 #include <string_view>
+
+#include <QImage>
 
 namespace vorda {
 

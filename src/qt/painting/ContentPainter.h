@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QPainter>
 #include <memory>
+
+#include <QPainter>
 
 #include "core/LayerSlot.h"
 #include "qt/painting/FontLibrary.h"

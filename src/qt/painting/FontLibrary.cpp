@@ -1,10 +1,10 @@
 #include "qt/painting/FontLibrary.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QFontDatabase>
 #include <QPainterPath>
-#include <algorithm>
-
 #include <fontconfig/fontconfig.h>
 
 #include "platform/objects/Label.h"

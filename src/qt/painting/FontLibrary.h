@@ -1,9 +1,10 @@
 #pragma once
 
+#include <map>
+
 #include <QFont>
 #include <QRawFont>
 #include <QString>
-#include <map>
 
 #include "platform/services/Log.h"
 

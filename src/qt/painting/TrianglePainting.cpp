@@ -1,9 +1,9 @@
 #include "qt/painting/TrianglePainting.h"
 
-#include <QPolygonF>
 #include <cmath>
 #include <functional>
 
+#include <QPolygonF>
 #include <QVector4D>
 
 namespace vorda {

@@ -1,13 +1,13 @@
 #include "qt/services/FolderAlbum.h"
 
-#include <QBuffer>
-#include <QDir>
-#include <QPainter>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
+#include <QBuffer>
+#include <QDir>
+#include <QPainter>
+#include <QTemporaryFile>
 #include <unistd.h>
 
 #include "qt/Conversions.h"

@@ -1,7 +1,8 @@
 #include "qt/services/LocalAdvertising.h"
 
-#include <QObject>
 #include <utility>
+
+#include <QObject>
 
 namespace vorda {
 namespace {

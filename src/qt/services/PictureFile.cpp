@@ -1,10 +1,11 @@
 #include "qt/services/PictureFile.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QColorSpace>
 #include <QFileInfo>
 #include <QImageReader>
-#include <algorithm>
-#include <cmath>
 
 #include "qt/Conversions.h"
 

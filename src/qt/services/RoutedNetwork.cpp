@@ -1,7 +1,8 @@
 #include "qt/services/RoutedNetwork.h"
 
-#include <QFile>
 #include <algorithm>
+
+#include <QFile>
 
 namespace vorda {
 namespace {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QHash>
 #include <span>
+
+#include <QHash>
 
 #include "qt/typesetting/Shaper.h"
 

@@ -1,9 +1,9 @@
 #include "qt/typesetting/Shaper.h"
 
-#include <QFontMetricsF>
-#include <QTextLayout>
 #include <algorithm>
 
+#include <QFontMetricsF>
+#include <QTextLayout>
 #include <unicode/uchar.h>
 
 #include "qt/Boundaries.h"

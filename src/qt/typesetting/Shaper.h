@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QFont>
 #include <list>
 #include <map>
 #include <vector>
+
+#include <QFont>
 
 #include "platform/Interface.h"
 #include "qt/typesetting/Glyph.h"

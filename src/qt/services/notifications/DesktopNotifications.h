@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QThread>
 #include <map>
+
+#include <QThread>
 
 #include "qt/services/SystemClock.h"
 #include "qt/services/notifications/NotificationFolder.h"

@@ -1,9 +1,10 @@
 #include "qt/services/notifications/NotificationFolder.h"
 
+#include <optional>
+
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <optional>
 
 #include "qt/Conversions.h"
 #include "qt/services/ReplaceFile.h"

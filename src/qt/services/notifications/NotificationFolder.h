@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QDir>
 #include <vector>
+
+#include <QDir>
 
 #include "platform/services/Notifications.h"
 
