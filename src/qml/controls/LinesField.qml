@@ -41,7 +41,8 @@ Rectangle {
             padding: Theme.dp(16)
             text: field.object.text
             textFormat: TextEdit.PlainText
-            wrapMode: TextEdit.Wrap
+            // In a very long word, looking for its end on every line takes a second a keystroke.
+            wrapMode: length > 10000 ? TextEdit.WrapAnywhere : TextEdit.Wrap
             enabled: field.object.takesInput
             color: Theme.text
             selectionColor: Theme.chosen

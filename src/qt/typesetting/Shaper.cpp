@@ -15,12 +15,18 @@ constexpr char32_t kEmojiSelector = 0xFE0F;
 constexpr char32_t kTextSelector = 0xFE0E;
 constexpr char16_t kFirstEmoji = 0x231A;
 
+bool Has(uint point, UProperty property) {
+    return u_hasBinaryProperty(static_cast<UChar32>(point), property) != 0;
+}
+
+/// A digit or a heart is an emoji only if what follows it asks for one.
 bool IsEmoji(QStringView character) {
     const QList<uint> points = character.toUcs4();
-    return !points.contains(kTextSelector) && std::ranges::any_of(points, [](uint point) {
-        return point == kEmojiSelector ||
-               u_hasBinaryProperty(static_cast<UChar32>(point), UCHAR_EMOJI_PRESENTATION) != 0;
-    });
+    const auto asksForEmoji = [](uint point) {
+        return point == kEmojiSelector || Has(point, UCHAR_EMOJI_PRESENTATION);
+    };
+    return Has(points.front(), UCHAR_EMOJI) && !points.contains(kTextSelector) &&
+           std::ranges::any_of(points, asksForEmoji);
 }
 
 /// Left to itself, Qt takes each part of an emoji from the first font that has it, often in black.
@@ -31,6 +37,7 @@ QList<QTextLayout::FormatRange> EmojiFormats(const QString& text) {
     }
     QTextCharFormat format;
     format.setFontFamilies({"Noto Color Emoji"});
+    format.setFontStyleStrategy(QFont::NoFontMerging);
     int start = 0;
     for (const QStringView character : CharactersOf(text)) {
         const auto length = static_cast<int>(character.size());
