@@ -79,6 +79,13 @@ TEST_F(TextPainterTest, LinesBreakBetweenWordsAndOnlyIfNeedBeInsideOne) {
     EXPECT_THAT(wrap("", "a"), ElementsAre(""));
 }
 
+TEST_F(TextPainterTest, ABrokenWordOfJoinedLettersStaysInTheBox) {
+    slot.txt.SetFontSize(96);
+    slot.txt.SetStyle({.bold = true});
+    slot.txt.SetAlignment(TextAnchor::MiddleRight);
+    EXPECT_GE(InkOfText("مرحبا").box.left(), -220);
+}
+
 TEST_F(TextPainterTest, ATextHasItsSizeItsColourAndItsPlaceInTheBox) {
     slot.txt.SetFontSize(100);
     slot.txt.SetColour(Colour::FromRgb(0x1280F3));

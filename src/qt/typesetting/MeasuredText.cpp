@@ -40,8 +40,10 @@ std::vector<MeasuredText::Line> MeasuredText::Wrap(double width) const {
 void MeasuredText::MeasureCharacters() {
     for (const QStringView character : CharactersOf(text_)) {
         const bool lineBreak = IsLineBreak(character);
+        const auto width = static_cast<float>(lineBreak ? 0 : WidthOf(character));
         characters_.push_back({.text = character,
-                               .advance = lineBreak ? 0 : static_cast<float>(WidthOf(character)),
+                               .alone = width,
+                               .joined = width,
                                .space = lineBreak || character == u" ",
                                .startsWord = false});
     }
@@ -69,11 +71,11 @@ void MeasuredText::FitToWord(std::span<Character> word) {
     }
     double alone = 0;
     for (const Character& letter : letters) {
-        alone += letter.advance;
+        alone += letter.alone;
     }
     const auto factor = static_cast<float>(alone > 0 ? WidthOf(TextOf(letters)) / alone : 1);
     for (Character& letter : letters) {
-        letter.advance *= factor;
+        letter.joined = letter.alone * factor;
     }
 }
 
@@ -111,18 +113,34 @@ QStringView MeasuredText::TextOf(Characters characters) {
 }
 
 std::size_t MeasuredText::CountFitting(Characters rest, double width) {
-    std::size_t wholeWords = 0;
+    bool wholeWord = false;
     double used = 0;
     for (std::size_t index = 0; index < rest.size(); ++index) {
-        if (rest[index].startsWord) {
-            wholeWords = index;
+        const Character& character = rest[index];
+        if (character.startsWord) {
+            wholeWord = FirstWordFits(rest.subspan(index), width - used);
+            if (!wholeWord && index > 0) {
+                return index;
+            }
         }
-        used += rest[index].advance;
-        if (used > width && index > 0 && !rest[index].space) {
-            return wholeWords > 0 ? wholeWords : index;
+        // The letters of a broken word may lose their joined forms.
+        used += wholeWord ? character.joined : std::max(character.alone, character.joined);
+        if (!wholeWord && used > width && index > 0 && !character.space) {
+            return index;
         }
     }
     return rest.size();
+}
+
+bool MeasuredText::FirstWordFits(Characters rest, double room) {
+    for (std::size_t index = 0; index < rest.size() && (index == 0 || !rest[index].startsWord);
+         ++index) {
+        room -= rest[index].joined;
+        if (room < 0 && !rest[index].space) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::size_t MeasuredText::CountBeforeEndSpaces(Characters characters) {

@@ -30,7 +30,8 @@ public:
 private:
     struct Character {
         QStringView text;
-        float advance;
+        float alone;   ///< Its width by itself.
+        float joined;  ///< Its share of the width of its whole word.
         bool space;
         bool startsWord;
     };
@@ -51,6 +52,7 @@ private:
     static QStringView TextOf(Characters characters);
     /// How many of `rest` go on the next line.
     static std::size_t CountFitting(Characters rest, double width);
+    static bool FirstWordFits(Characters rest, double room);
     static std::size_t CountBeforeEndSpaces(Characters characters);
 
     QString text_;
