@@ -17,7 +17,15 @@ void TouchModes::AddMovePictureButton(Button& startTap) {
     });
 }
 
+void TouchModes::OnFrame() {
+    // For as long as Move is lit, it holds for whichever layer is selected or made.
+    if (mode_ == TouchMode::Move) {
+        OverrideDrag(true);
+    }
+}
+
 void TouchModes::Choose(TouchMode mode) {
+    mode_ = mode;
     OverrideDrag(mode == TouchMode::Move);
     refs_.scale.SetEnabled(mode == TouchMode::Scale);
     refs_.rotate.SetEnabled(mode == TouchMode::Turn);

@@ -29,12 +29,14 @@ public:
     void AddMovePictureButton(Button& startTap);
 
     void OnStart() override { Choose(TouchMode::Turn); }
+    void OnFrame() override;
 
 private:
     void Choose(TouchMode mode);
     void OverrideDrag(bool allowed);
 
     Refs refs_;
+    TouchMode mode_ = TouchMode::Turn;
     std::vector<std::pair<TouchMode, ScreenObject*>> markers_;
 };
 

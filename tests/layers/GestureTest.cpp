@@ -61,6 +61,12 @@ TEST_F(GestureTest, InASetupViewALayerMovesOnlyAfterMoveAndNotOnceItIsClosed) {
     Tap("Close");
     Drag({500, 500}, {0, 500});
     EXPECT_EQ(slot.mro.Position(), (Vec2{70, 0}));
+
+    for (const char* title : {"Add", "Add sticker", "Shape 1"}) {
+        Tap(title);
+    }
+    Drag({}, {0, 30});
+    EXPECT_EQ(Slot(2).mro.Position(), (Vec2{0, 30})) << "Move is still lit";
 }
 
 TEST_F(GestureTest, CropMovesThePictureInsideItsTurnedBoxUntilTheNextSelection) {

@@ -84,6 +84,19 @@ TEST_F(SharedControlsTest, ADragScrollsAListAndTapsNothing) {
     EXPECT_EQ(Find("Tape 1"), nullptr);
 }
 
+TEST_F(SharedControlsTest, ARowIsStillScrolledToItsChosenChipWhenItComesBack) {
+    OpenWorkspace();
+    for (const char* name : {"Add", "Add sticker", "Painting"}) {
+        Click(name);
+    }
+    const QPoint chosen = PointOf("Painting");
+    for (const char* name : {"Close", "Add", "Add sticker"}) {
+        Click(name);
+    }
+    const QQuickItem* chip = Find("Painting");
+    EXPECT_EQ(chip->mapToScene(chip->boundingRect().center()).toPoint(), chosen);
+}
+
 TEST_F(SharedControlsTest, ATappedChipThatIsCutOffComesFullyIntoView) {
     Click("Shape 1");
     ASSERT_GT(BoxOf("Tilt Y").right(), Window().width());

@@ -12,14 +12,18 @@ Flickable {
     }
 
     implicitHeight: Theme.target + Theme.dp(14)
-    contentWidth: row.implicitWidth
     flickableDirection: Flickable.HorizontalFlick
     boundsBehavior: Flickable.StopAtBounds
     clip: true
     pixelAligned: true
 
     flickableData: [
-        Row { id: row; spacing: Theme.gap },
+        Row {
+            id: row
+            spacing: Theme.gap
+            // Hidden controls take no room, and following that would scroll back to the start.
+            onImplicitWidthChanged: if (implicitWidth > 0) flickable.contentWidth = implicitWidth
+        },
         Scroller { id: scroller; view: flickable; sideways: true }
     ]
 }
