@@ -117,6 +117,27 @@ TEST_F(WindowTextTest, AHundredThousandPastedCharactersAreSpacedWrappedAndSaved)
     EXPECT_FALSE(Save() == empty);
 }
 
+TEST_F(WindowTextTest, TheEntryShowsEmojiInColourUpToALimitAndKeepsThemAll) {
+    const auto showsColour = [this] {
+        const QImage field = Screenshot().copy(QRect(PointAt({-400, 300}), PointAt({400, -200})));
+        for (int pixel = 0; pixel < field.width() * field.height(); ++pixel) {
+            const QColor colour = field.pixelColor(pixel % field.width(), pixel / field.width());
+            if (colour.red() > colour.blue() + 100) {
+                return true;
+            }
+        }
+        return false;
+    };
+    OpenEntry();
+    TypeText("🦊");
+    EXPECT_TRUE(showsColour());
+    const QString many = QString("🦊 ").repeated(2000);
+    TypeText(many);
+    EXPECT_FALSE(showsColour()) << "the field has scrolled to their end";
+    Click("Done");
+    EXPECT_EQ(Slot(1).txt.Text(), "🦊" + many.toStdString());
+}
+
 TEST_F(WindowTextTest, TheWrapSliderCanBeReachedUnderAids) {
     OpenWorkspace({.screen = {}, .aids = true});
     AddText("a");

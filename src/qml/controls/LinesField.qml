@@ -28,6 +28,8 @@ Rectangle {
     onVisibleChanged: if (visible) Qt.callLater(placeCursor) // qmllint disable
     Component.onCompleted: placeCursor()
 
+    EmojiHighlighter { target: editor.textDocument }
+
     Flickable {
         id: view
 

@@ -64,6 +64,9 @@ QFont FontLibrary::Load(int number) {
     const QString path = PathOf(number);
     const QStringList families = path.isEmpty() ? QStringList() : Register(path);
     if (!families.isEmpty() && DrawsLetters(QFont(families.first(1)))) {
+        // Named, or Qt takes each missing character from whichever font it happens to find first.
+        QFont::insertSubstitutions(families.first(),
+                                   {"Noto Sans", kEmojiFamily, "Noto Sans CJK SC"});
         return QFont(families.first(1));
     }
     log_.Write(Numbered("font ", number) + " is missing or damaged");

@@ -10,6 +10,8 @@
 
 namespace vorda {
 
+inline constexpr const char* kEmojiFamily = "Noto Color Emoji";
+
 /// The typefaces by number. Each is loaded when it is first asked for.
 class FontLibrary : public Interface {
 public:

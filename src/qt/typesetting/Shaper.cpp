@@ -4,50 +4,11 @@
 
 #include <QFontMetricsF>
 #include <QTextLayout>
-#include <unicode/uchar.h>
 
-#include "qt/Boundaries.h"
+#include "qt/typesetting/Emoji.h"
 
 namespace vorda {
 namespace {
-
-constexpr char32_t kEmojiSelector = 0xFE0F;
-constexpr char32_t kTextSelector = 0xFE0E;
-constexpr char16_t kFirstEmoji = 0x231A;
-
-bool Has(uint point, UProperty property) {
-    return u_hasBinaryProperty(static_cast<UChar32>(point), property) != 0;
-}
-
-/// A digit or a heart is an emoji only if what follows it asks for one.
-bool IsEmoji(QStringView character) {
-    const QList<uint> points = character.toUcs4();
-    const auto asksForEmoji = [](uint point) {
-        return point == kEmojiSelector || Has(point, UCHAR_EMOJI_PRESENTATION);
-    };
-    return Has(points.front(), UCHAR_EMOJI) && !points.contains(kTextSelector) &&
-           std::ranges::any_of(points, asksForEmoji);
-}
-
-/// Left to itself, Qt takes each part of an emoji from the first font that has it, often in black.
-QList<QTextLayout::FormatRange> EmojiFormats(const QString& text) {
-    QList<QTextLayout::FormatRange> formats;
-    if (std::ranges::all_of(text, [](QChar unit) { return unit.unicode() < kFirstEmoji; })) {
-        return formats;
-    }
-    QTextCharFormat format;
-    format.setFontFamilies({"Noto Color Emoji"});
-    format.setFontStyleStrategy(QFont::NoFontMerging);
-    int start = 0;
-    for (const QStringView character : CharactersOf(text)) {
-        const auto length = static_cast<int>(character.size());
-        if (IsEmoji(character)) {
-            formats.append({start, length, format});
-        }
-        start += length;
-    }
-    return formats;
-}
 
 QTextOption OneLine(Qt::LayoutDirection direction) {
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
@@ -61,8 +22,6 @@ QTextOption OneLine(Qt::LayoutDirection direction) {
 }  // namespace
 
 Shaper::Shaper(const QFont& font, FontStyle style) : font_(font), style_(style) {
-    // Named, so that the first fallback does not depend on which other fonts have been loaded.
-    font_.setFamilies(font.families() << "Noto Sans");
     font_.setPixelSize(kEm);
     font_.setHintingPreference(QFont::PreferNoHinting);
 }
