@@ -129,8 +129,10 @@ TEST_F(WindowFontsTest, OnlyTheFontsInViewAreReadAndMissingOnesAreSurvived) {
                 testing::ElementsAre("font 1 is missing or damaged"));
     const QStringList firstRows = loggedBy([&] { Click("Fonts"); });
     EXPECT_THAT(firstRows, testing::Contains("font 4 is missing or damaged"));
-    EXPECT_LE(firstRows.size(), 12);
-    EXPECT_THAT(loggedBy([&] { Click("Pacifico"); }), testing::IsEmpty());
+    // The row just below the view is made in idle time, so it may come as late as this.
+    QStringList all = firstRows + loggedBy([&] { Click("Pacifico"); });
+    EXPECT_LE(all.size(), 12);
+    EXPECT_EQ(all.removeDuplicates(), 0);
     Click("Close");
     EXPECT_FALSE(BoxOf(Save(), [](QColor colour) { return colour == Qt::black; }).isEmpty());
 }
