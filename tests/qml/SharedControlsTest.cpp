@@ -85,16 +85,12 @@ TEST_F(SharedControlsTest, ADragScrollsAListAndTapsNothing) {
 }
 
 TEST_F(SharedControlsTest, ARowIsStillScrolledToItsChosenChipWhenItComesBack) {
-    OpenWorkspace();
-    for (const char* name : {"Add", "Add sticker", "Painting"}) {
-        Click(name);
-    }
-    const QPoint chosen = PointOf("Painting");
+    Click("Painting");
+    const QRectF chosen = BoxOf("Painting");
     for (const char* name : {"Close", "Add", "Add sticker"}) {
         Click(name);
     }
-    const QQuickItem* chip = Find("Painting");
-    EXPECT_EQ(chip->mapToScene(chip->boundingRect().center()).toPoint(), chosen);
+    EXPECT_EQ(BoxOf("Painting"), chosen);
 }
 
 TEST_F(SharedControlsTest, ATappedChipThatIsCutOffComesFullyIntoView) {
