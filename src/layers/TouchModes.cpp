@@ -13,13 +13,13 @@ void TouchModes::AddMovePictureButton(Button& startTap) {
     startTap.OnClick([this] {
         refs_.prefs.Set(key::MoveImage, DragTarget::Picture);
         refs_.moveIMG_IC.SetColour(kWhite);
-        OverrideDrag(true);
     });
 }
 
 void TouchModes::OnFrame() {
-    // For as long as Move is lit, it holds for whichever layer is selected or made.
-    if (mode_ == TouchMode::Move) {
+    // For as long as Move or Crop is lit, it holds in a setup view too, whichever layer is
+    // selected or made.
+    if (mode_ == TouchMode::Move || refs_.prefs.Get(key::MoveImage) == DragTarget::Picture) {
         OverrideDrag(true);
     }
 }

@@ -82,6 +82,17 @@ TEST_F(GestureTest, CropMovesThePictureInsideItsTurnedBoxUntilTheNextSelection) 
     EXPECT_EQ(slot.mro.Position(), (Vec2{0, 60}));
 }
 
+TEST_F(GestureTest, CropHoldsInASetupViewForAsLongAsItIsLit) {
+    const LayerSlot& slot = SelectNew(LayerKind::Picture);
+    Tap("Crop");
+    for (const auto& [title, reached] : {std::pair("Edit", 20.0F), std::pair("Scale", 40.0F)}) {
+        Tap(title);
+        Drag({}, {20, 0});
+        EXPECT_EQ(slot.mio.Position(), (Vec2{reached, 0})) << "after " << title;
+    }
+    EXPECT_EQ(slot.mro.Position(), Vec2{});
+}
+
 TEST_F(GestureTest, APinchKeepsTheProportionsWithinTheLimits) {
     const struct {
         float from, to;
