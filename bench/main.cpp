@@ -53,18 +53,22 @@ bool Report(const Row& row) {
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const std::vector<std::string_view> wanted(argv + 1, argv + argc);
+    for (const std::string_view name : wanted) {
+        if (std::ranges::count(kRows, name, &Row::name) == 0) {
+            std::fprintf(stderr, "No row is named %s.\n", std::string(name).c_str());
+            return EXIT_FAILURE;
+        }
+    }
     qputenv("QT_QPA_PLATFORM", "xcb");
     const QGuiApplication qt(argc, argv);
     QGuiApplication::setQuitOnLastWindowClosed(false);
     vorda::EditorWindow::ChooseBackend();
 
-    int measured = 0;
-    int held = 0;
+    bool allHold = true;
     for (const Row& row : kRows) {
         if (wanted.empty() || std::ranges::count(wanted, row.name) > 0) {
-            ++measured;
-            held += Report(row) ? 1 : 0;
+            allHold = Report(row) && allHold;
         }
     }
-    return measured > 0 && held == measured ? EXIT_SUCCESS : EXIT_FAILURE;
+    return allHold ? EXIT_SUCCESS : EXIT_FAILURE;
 }
