@@ -6,7 +6,6 @@ function(vorda_folder folder)
     set(root ${PROJECT_SOURCE_DIR}/src/${folder})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${root}/*.cpp ${root}/*.h)
     add_library(vorda_${folder} STATIC ${sources})
-    set_target_properties(vorda_${folder} PROPERTIES LINKER_LANGUAGE CXX)
     target_link_libraries(vorda_${folder} PUBLIC ${ARGN})
 
     set(include_root ${PROJECT_BINARY_DIR}/src/include/${folder})
