@@ -36,10 +36,13 @@ Result<CommandLine> CommandLine::Parse(std::span<const std::string_view> argumen
         } else if (option == "--aids") {
             line.options.aids = true;
         } else if (option == "--screen" || option.starts_with(kJoinedScreen)) {
-            const auto size = option != "--screen"
-                                  ? ParseScreen(option.substr(kJoinedScreen.size()))
-                              : next != arguments.end() ? ParseScreen(*next++)
-                                                        : std::nullopt;
+            std::string_view value;
+            if (option != "--screen") {
+                value = option.substr(kJoinedScreen.size());
+            } else if (next != arguments.end()) {
+                value = *next++;
+            }
+            const auto size = ParseScreen(value);
             if (!size) {
                 return Failure{
                     "--screen takes WxH, each side from 200 to 12000, such as 1440x3120"};

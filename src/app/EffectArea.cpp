@@ -29,8 +29,10 @@ void LayOutTitle(Stage& stage) {
 void LayOutEffects(Stage& stage) {
     LayOutTitle(stage);
     for (const auto& entry : stage.ui.slidersValView.Children()) {
-        if (auto* value = dynamic_cast<Label*>(stage.scene.Find(entry->Name() + ".vlaueTopTxt"))) {
-            stage.loop.Add<UITextOutline>(*value, kValueOutline);
+        for (const auto& child : entry->Children()) {
+            if (auto* vlaueTopTxt = dynamic_cast<Label*>(child.get())) {
+                stage.loop.Add<UITextOutline>(*vlaueTopTxt, kValueOutline);
+            }
         }
     }
 }

@@ -51,6 +51,7 @@ void LayOutWorkspace(Stage& stage, const Operations& operations) {
                                                         .scene = stage.scene,
                                                         .edit = ui.edit,
                                                         .sliderSetup = operations.sliderSetup});
+    // The colour view is its `paintSUView` and the background view its `eraserSUView`.
     stage.loop.Add<CloseImageSUBtn>(
         ui.edit.editOFF,
         std::vector{&ui.imageSUView, &ui.textSUView, &ui.graphicSUSelect, &ui.graphicSUView,

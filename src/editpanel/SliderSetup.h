@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/Operations.h"
-#include "core/SharedObjects.h"
 #include "core/properties/PropertyControl.h"
 
 namespace vorda {

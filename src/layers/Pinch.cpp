@@ -36,9 +36,10 @@ void Pinch::Follow(const TouchDown& start, const Touch& first, const Touch& seco
     const float ratio = Distance(first.position, second.position) / start.initialFingersDistance;
     start.slot->rt.SetSize(ScaledWithinLimits(start.size, ratio));
 
-    EulerAngles rotation = start.slot->outerObj.Rotation();
+    RectObject& scaleObj = start.slot->outerObj;
+    EulerAngles rotation = scaleObj.Rotation();
     rotation.z += turnRate_ * first.movement.x / refs_.screen.PixelsPerUnit();
-    start.slot->outerObj.SetRotation(rotation);
+    scaleObj.SetRotation(rotation);
 
     refs_.editValues.GetSetValues();
 }

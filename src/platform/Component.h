@@ -19,7 +19,6 @@ public:
     virtual void OnFrame() {}
     virtual void OnOverlay(Overlay& /*overlay*/) {}
 
-    bool IsEnabled() const { return enabled_; }
     void SetEnabled(bool enabled) { enabled_ = enabled; }
     bool IsActive() const { return enabled_ && host_.IsOnScreen(); }
 

@@ -49,7 +49,6 @@ public:
 
     /// At 0 the frame clock stands still, and with it the fixed and the deferred steps.
     void SetTimeScale(float scale) { timeScale_ = scale; }
-    float TimeScale() const { return timeScale_; }
 
     void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
     Duration TargetFrameTime() const {

@@ -17,7 +17,8 @@ constexpr float kArrowScrollLimit = 0.04F;
 }  // namespace
 
 void PrefSetup::OnCreate() {
-    refs_.prefs.Set(key::RandomNotification, refs_.random.Between(1, Reminder::kTextCount));
+    const int randomNumber = refs_.random.Between(1, Reminder::kTextCount);
+    refs_.prefs.Set(key::RandomNotification, randomNumber);
     refs_.loop.SetTargetFrameRate(kFramesPerSecond);
 }
 

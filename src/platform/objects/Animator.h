@@ -4,8 +4,7 @@
 
 namespace vorda {
 
-/// A named switch that takes a part of the screen away while it is on. The window animates the
-/// coming and going.
+/// A named switch that takes a part of the screen away while it is on.
 class Animator : public ScreenObject {
 public:
     /// Named after its parameter, such as "WorkViewOn". It takes away the objects inside it.

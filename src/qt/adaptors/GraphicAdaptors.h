@@ -43,17 +43,12 @@ class RectAdaptor : public vorda::ObjectAdaptor {
     QML_ELEMENT
     QML_UNCREATABLE("Scene hands out the adaptors.")
     Q_PROPERTY(QSizeF size READ size NOTIFY changed)
-    Q_PROPERTY(QPointF position READ position NOTIFY changed)
 
 public:
     using Object = RectObject;
     using ObjectAdaptor::ObjectAdaptor;
 
     QSizeF size() const { return {As<RectObject>().Size().x, As<RectObject>().Size().y}; }
-    /// With y pointing up, as the object has it.
-    QPointF position() const {
-        return {As<RectObject>().Position().x, As<RectObject>().Position().y};
-    }
 };
 
 }  // namespace vorda

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "qt/Conversions.h"
+
 namespace vorda {
 
 void GradientItem::paint(QPainter* painter) {

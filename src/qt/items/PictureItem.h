@@ -2,7 +2,7 @@
 
 #include <QQuickPaintedItem>
 
-#include "qt/adaptors/GraphicAdaptors.h"
+#include "platform/objects/ImageObject.h"
 
 namespace vorda {
 

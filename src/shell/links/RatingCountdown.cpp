@@ -7,6 +7,7 @@
 namespace vorda {
 namespace {
 
+/// `msToWait`: the length of the countdown.
 constexpr std::uint64_t kMsToWait = 10'000;
 constexpr std::uint64_t kTicksPerMs = Ticks(std::chrono::milliseconds(1)).count();
 

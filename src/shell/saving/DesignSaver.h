@@ -36,8 +36,9 @@ public:
     void OnFrame() override;
 
 private:
-    /// Takes the size of the capture from the canvas rectangle.
+    /// Takes the size of the capture from the canvas rectangle (`acpectView`).
     void functionA();
+    /// Requests the capture. Each saver asks itself, so this is `TakeScreenshot_Static` too.
     void TakeScreenshot(PixelSize size);
     void CaptureIt();
     void ResampleAndStore(const Image& capture);

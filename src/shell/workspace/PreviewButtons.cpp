@@ -5,7 +5,7 @@
 namespace vorda {
 namespace {
 
-constexpr Duration kFadeTime = std::chrono::milliseconds(160);
+constexpr Duration kExitButtonDelay = std::chrono::milliseconds(160);
 
 }  // namespace
 
@@ -22,7 +22,7 @@ void EyeONBtn::EnableONBtn() {
 void EyeONBtn::EnterPreview() {
     SharedObjects& ui = refs_.ui;
     refs_.layerDisable.DisableLayRects();
-    refs_.loop.After(kFadeTime, [this] { functionA(); });
+    refs_.loop.After(kExitButtonDelay, [this] { functionA(); });
     ui.anim.SetBool(true);
     ui.addMenu.PutAway(ui.addMenu.addOff);
     ui.setupViews.Hide();

@@ -27,7 +27,7 @@ public:
 
 private:
     void EnterPreview();
-    /// Offers the exit button, once the controls have faded.
+    /// Offers the exit button, shortly after the controls have gone.
     void functionA();
 
     PreviewRefs refs_;
