@@ -12,13 +12,25 @@
 namespace vorda {
 namespace {
 
-/// Makes the file's font known by its family names, which are returned, but never a fallback:
-/// how a design's foreign characters look must not depend on which font pages were opened.
-QStringList Register(const QString& path) {
+QString FoundryOfAddedFont() {
+    const FcFontSet* added = FcConfigGetFonts(nullptr, FcSetApplication);
+    FcChar8* foundry = nullptr;
+    if (added != nullptr && added->nfont > 0) {
+        FcPatternGetString(added->fonts[0], FC_FOUNDRY, 0, &foundry);
+    }
+    return QString::fromUtf8(reinterpret_cast<const char*>(foundry));
+}
+
+/// Makes the file's font known by the name that is returned, but never a fallback: how a design's
+/// foreign characters look must not depend on which font pages were opened. Empty if it fails.
+QString Register(const QString& path) {
     const int id = QFontDatabase::addApplicationFont(path);
+    const QString family = QFontDatabase::applicationFontFamilies(id).value(0);
+    // If the desktop has the family from another foundry, the plain name could mean that one.
+    const QString withFoundry = family + " [" + FoundryOfAddedFont() + ']';
     // Qt finds a family in a list of its own, and asks fontconfig's only for the fallbacks.
     FcConfigAppFontClear(nullptr);
-    return QFontDatabase::applicationFontFamilies(id);
+    return QFontDatabase::families().contains(withFoundry) ? withFoundry : family;
 }
 
 /// A file that has lost its outlines may still load, and would then draw every text as nothing.
@@ -62,12 +74,12 @@ QString FontLibrary::PathOf(int number) const {
 
 QFont FontLibrary::Load(int number) {
     const QString path = PathOf(number);
-    const QStringList families = path.isEmpty() ? QStringList() : Register(path);
-    if (!families.isEmpty() && DrawsLetters(QFont(families.first(1)))) {
+    const QString family = path.isEmpty() ? QString() : Register(path);
+    QFont font(QStringList{family});
+    if (!family.isEmpty() && DrawsLetters(font)) {
         // Named, or Qt takes each missing character from whichever font it happens to find first.
-        QFont::insertSubstitutions(families.first(),
-                                   {"Noto Sans", kEmojiFamily, "Noto Sans CJK SC"});
-        return QFont(families.first(1));
+        QFont::insertSubstitutions(family, {"Noto Sans", kEmojiFamily, "Noto Sans CJK SC"});
+        return font;
     }
     log_.Write(Numbered("font ", number) + " is missing or damaged");
     return number == kInterfaceFont ? QFont() : Font(kInterfaceFont);
