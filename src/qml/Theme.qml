@@ -11,8 +11,12 @@ QtObject {
     readonly property color text: "#FFFFFF"
     readonly property color inactive: "#9F9F9F"
     readonly property color chosen: "#06EFFF"
+    readonly property color hovered: "#C8FBFF"
     readonly property color warning: "#FFBD4A"
     readonly property color shade: "#B0000000"
+
+    // The views need a height of 1440. On a squatter screen they shrink until they have it.
+    readonly property real unit: Math.min(Scene.unit, Scene.screenSize.height * Scene.zoom / 1440)
 
     readonly property int margin: dp(30)
     readonly property int gap: dp(18)
@@ -22,10 +26,9 @@ QtObject {
     readonly property int smallText: dp(30)
     readonly property int bodyText: dp(36)
     readonly property int largeText: dp(46)
-    readonly property int fadeTime: 150
 
     // Whole window pixels, so that every edge is sharp.
     function dp(length: real): int {
-        return Math.max(1, Math.round(length * Scene.unit));
+        return Math.max(1, Math.round(length * unit));
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QScreen>
 
+#include "qt/AccessibleField.h"
 #include "qt/adaptors/SceneAdaptor.h"
 
 namespace vorda {
@@ -15,6 +16,7 @@ constexpr int kShortestWindowSide = 160;
 
 EditorWindow::EditorWindow(Editor& editor, FontLibrary& fonts, QSize size)
     : editor_(editor), scene_(new SceneAdaptor(editor.GetStage(), fonts, *engine())) {
+    InstallAccessibleFields();
     setTitle("Vorda");
     setColor(Qt::black);
     setResizeMode(SizeRootObjectToView);
@@ -47,6 +49,13 @@ void EditorWindow::StartClock() {
 void EditorWindow::RunFrame(Duration elapsed) {
     editor_.RunFrame(elapsed);
     scene_->Publish();
+    focusKeeper_.Keep();
+}
+
+bool EditorWindow::event(QEvent* event) {
+    focusKeeper_.Notice(*event);
+    FollowPointer(*event);
+    return QQuickView::event(event);
 }
 
 void EditorWindow::resizeEvent(QResizeEvent* event) {
@@ -88,6 +97,17 @@ void EditorWindow::FollowWindowState(Qt::WindowState state) {
     const bool minimised = state == Qt::WindowMinimized;
     if (std::exchange(paused_, minimised) != minimised) {
         editor_.SetPaused(minimised);
+    }
+}
+
+void EditorWindow::FollowPointer(const QEvent& event) {
+    if (event.type() == QEvent::MouseMove) {
+        const auto& move = static_cast<const QMouseEvent&>(event);
+        if (std::exchange(pointer_, move.position()) != move.position()) {
+            scene_->SetPointing(move.buttons() == Qt::NoButton);
+        }
+    } else if (event.isInputEvent()) {
+        scene_->SetPointing(false);
     }
 }
 

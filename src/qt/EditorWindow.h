@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "app/Editor.h"
+#include "qt/FocusKeeper.h"
 #include "qt/painting/FontLibrary.h"
 
 namespace vorda {
@@ -27,6 +28,7 @@ public:
     void RunFrame(Duration elapsed);
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -36,10 +38,13 @@ private:
     QSize SizeThatFitsDesktop() const;
     void FitScreenIntoWindow();
     void FollowWindowState(Qt::WindowState state);
+    void FollowPointer(const QEvent& event);
     void ReportLetter(const QKeyEvent& event, bool held);
 
     Editor& editor_;
     SceneAdaptor* scene_;
+    FocusKeeper focusKeeper_{*this};
+    QPointF pointer_;
     QTimer frameTimer_;
     QElapsedTimer sinceLastFrame_;
     bool paused_ = false;

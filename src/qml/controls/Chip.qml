@@ -5,7 +5,6 @@ import Vorda
 TapArea {
     id: control
 
-    property bool lit: false
     property bool primary: false
     property string iconName
     readonly property color tint: primary ? Theme.ground : lit ? Theme.chosen : Theme.text

@@ -11,6 +11,12 @@ Item {
     property bool bar: false
     readonly property PadAdaptor object: Scene.pad(name)
     readonly property int knobSize: Theme.dp(bar ? 30 : 48)
+    // What a screen reader reads and sets: the knob's height, in hundredths.
+    readonly property real level: object.knob.y * 100
+    property real value: level
+    readonly property real minimumValue: 0
+    readonly property real maximumValue: 100
+    readonly property real stepSize: 1
 
     function step(right: int, up: int, modifiers: int) {
         const share = modifiers & Qt.ShiftModifier ? 0.1 : 0.01;
@@ -21,8 +27,8 @@ Item {
     activeFocusOnTab: true
     Accessible.role: Accessible.Slider
     Accessible.name: object.title
-    Accessible.onIncreaseAction: step(0, 1, Qt.NoModifier)
-    Accessible.onDecreaseAction: step(0, -1, Qt.NoModifier)
+    Accessible.ignored: !enabled
+    onValueChanged: if (Math.abs(value - level) > 1e-4) object.nudge(0, (value - level) / 100)
     Keys.onUpPressed: event => step(0, 1, event.modifiers)
     Keys.onDownPressed: event => step(0, -1, event.modifiers)
     Keys.onLeftPressed: event => { if (!bar) step(-1, 0, event.modifiers) }
@@ -43,8 +49,9 @@ Item {
             anchors { fill: parent; margins: Theme.dp(2) }
             radius: height / 2
             color: "transparent"
-            border.width: Theme.dp(6)
-            border.color: control.activeFocus ? Theme.chosen : pointer.containsMouse ? "#C8FBFF" : Theme.text
+            border.width: Theme.dp(pointer.pressed ? 10 : 6)
+            border.color: control.activeFocus ? Theme.chosen
+                        : pointer.containsMouse ? Theme.hovered : Theme.text
         }
     }
 
@@ -62,7 +69,10 @@ Item {
             control.forceActiveFocus();
             control.object.press(across(mouse.x), upwards(mouse.y));
         }
-        onPositionChanged: mouse => { if (pressed) control.object.dragTo(across(mouse.x), upwards(mouse.y)) }
+        onPositionChanged: mouse => {
+            if (pressed)
+                control.object.dragTo(across(mouse.x), upwards(mouse.y));
+        }
         onReleased: control.object.release()
         onCanceled: control.object.release()
     }

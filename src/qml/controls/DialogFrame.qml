@@ -7,6 +7,8 @@ View {
 
     default property alias content: column.data
     readonly property int contentWidth: column.width
+    // For two things side by side.
+    readonly property int halfWidth: (contentWidth - Theme.gap) / 2
     // The control that takes the keyboard when the dialog comes up.
     property Item firstFocus
     readonly property bool ready: visible && firstFocus !== null && firstFocus.enabled

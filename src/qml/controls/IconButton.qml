@@ -6,7 +6,8 @@ TapArea {
     id: control
 
     property string iconName
-    property bool lit: false
+    readonly property string flash: `${name}.flash`
+    readonly property bool flashing: Scene.has(flash) && Scene.object(flash).onScreen
     property color iconColour: lit || flashing ? Theme.chosen : Theme.text
 
     fill: Theme.raised

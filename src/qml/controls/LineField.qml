@@ -31,8 +31,9 @@ T.TextField {
     hoverEnabled: true
     selectByMouse: true
     Accessible.name: object.title
+    Accessible.ignored: !enabled
 
-    onTextChanged: if (activeFocus && text !== object.text) object.type(text)
+    onTextChanged: if (text !== object.text) object.type(text)
     onActiveFocusChanged: if (activeFocus) Qt.callLater(selectAll) // qmllint disable
     Component.onCompleted: follow()
 

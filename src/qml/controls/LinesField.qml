@@ -55,10 +55,13 @@ Rectangle {
             selectByMouse: true
             activeFocusOnTab: true
             Accessible.name: field.object.title
+            Accessible.ignored: !enabled
 
-            onTextChanged: if (activeFocus && text !== field.object.text) field.object.type(text)
+            onTextChanged: if (enabled && text !== field.object.text) field.object.type(text)
             Keys.onTabPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
-            Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+            Keys.onBacktabPressed: {
+                nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason);
+            }
         }
 
         Scroller { view: view }

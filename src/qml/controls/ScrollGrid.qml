@@ -7,6 +7,8 @@ GridView {
     id: grid
 
     property int columns: 1
+    // For a short list: the other cells follow in idle time, so that a screen reader finds all.
+    property bool whole: false
     property int tileHeight: tileWidth
     readonly property int tileWidth: cellWidth - Theme.gap
 
@@ -22,7 +24,7 @@ GridView {
 
     cellWidth: Math.floor(width / columns)
     cellHeight: tileHeight + Theme.gap
-    cacheBuffer: cellHeight
+    cacheBuffer: cellHeight * (whole ? Math.ceil(count / columns) : 1)
     clip: true
     pixelAligned: true
     currentIndex: -1

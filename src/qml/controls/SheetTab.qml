@@ -8,19 +8,24 @@ TapArea {
     required property string marker
     // The colour while it is not chosen.
     property color restColour: Theme.inactive
-    readonly property bool chosen: Scene.object(marker).onScreen
 
+    lit: Scene.object(marker).onScreen
     implicitWidth: caption.implicitWidth + Theme.dp(36)
 
     Caption {
         id: caption
         anchors.centerIn: parent
         text: tab.text
-        color: tab.chosen ? Theme.chosen : tab.restColour
+        color: tab.lit ? Theme.chosen : tab.restColour
     }
     Rectangle {
-        anchors { left: caption.left; right: caption.right; bottom: parent.bottom; bottomMargin: Theme.dp(6) }
-        visible: tab.chosen
+        anchors {
+            left: caption.left
+            right: caption.right
+            bottom: parent.bottom
+            bottomMargin: Theme.dp(6)
+        }
+        visible: tab.lit
         height: Theme.dp(5)
         color: Theme.chosen
     }

@@ -13,7 +13,9 @@ TapArea {
 
     // The colour itself never changes with hover or press; the ring around it does.
     ColourPatch {
-        anchors { fill: parent; margins: Theme.dp(control.down ? 12 : control.enabled && control.hovered || control.visualFocus ? 8 : 2) }
+        anchors.fill: parent
+        anchors.margins: Theme.dp(control.down ? 12
+                                : control.pointedAt || control.visualFocus ? 8 : 2)
         name: control.object.childNames()[0]
         radius: height / 2
     }

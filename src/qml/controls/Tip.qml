@@ -19,7 +19,11 @@ Item {
         visible: true
         enabled: false
         closePolicy: T.Popup.NoAutoClose
-        contentItem: Caption { text: anchor.text; color: Theme.ground; font.pixelSize: Theme.smallText }
+        contentItem: Caption {
+            text: anchor.text
+            color: Theme.ground
+            font.pixelSize: Theme.smallText
+        }
         background: Rectangle { color: Theme.text; radius: Theme.dp(14) }
     }
 }

@@ -6,7 +6,6 @@ TapArea {
     id: control
 
     property string iconName
-    property bool lit: false
     readonly property color tint: lit ? Theme.chosen : Theme.text
 
     implicitWidth: Math.max(Theme.dp(124), caption.implicitWidth + Theme.dp(24))

@@ -14,6 +14,9 @@ T.Slider {
     readonly property real valuePerPixel: (to - from) / (availableWidth - knob)
     // Thousands of values are too many to go through one at a time.
     readonly property real keyStep: to - from > 1000 ? 10 : stepSize
+    // The names by which Qt gives a screen reader the range.
+    readonly property real minimumValue: from
+    readonly property real maximumValue: to
     property bool complete: false
 
     function centreAt(share: real): int {
@@ -33,6 +36,7 @@ T.Slider {
     enabled: object.takesInput
     hoverEnabled: true
     Accessible.name: object.title
+    Accessible.ignored: !enabled
 
     // A screen reader sets the value itself.
     onValueChanged: if (complete && Math.abs(value - object.value) > 1e-4) object.slide(value)
@@ -61,7 +65,9 @@ T.Slider {
                 control.dragTo(startValue);
             }
         }
-        onPositionChanged: mouse => control.dragTo(startValue + (mouse.x - startX) * control.valuePerPixel)
+        onPositionChanged: mouse => {
+            control.dragTo(startValue + (mouse.x - startX) * control.valuePerPixel);
+        }
     }
 
     background: Item {
@@ -97,7 +103,7 @@ T.Slider {
         width: control.knob
         height: width
         radius: width / 2
-        color: grip.pressed ? Theme.chosen : control.hovered ? "#C8FBFF" : Theme.text
+        color: grip.pressed ? Theme.chosen : control.hovered ? Theme.hovered : Theme.text
         border.width: control.visualFocus ? Theme.dp(8) : 0
         border.color: Theme.chosen
     }

@@ -14,7 +14,11 @@ Sheet {
         rowSpacing: Theme.gap
 
         IconButton { name: "backgroundSwatches.OpenColorSU"; iconName: "pipette" }
-        IconButton { name: "BGColorTransparent"; iconName: "droplet-off"; lit: !Scene.object("bgColor").onScreen }
+        IconButton {
+            name: "BGColorTransparent"
+            iconName: "droplet-off"
+            lit: !Scene.object("bgColor").onScreen
+        }
         Repeater {
             model: Scene.object("backgroundSwatches").childNames("swatch")
             Swatch {}

@@ -13,7 +13,11 @@ View {
     }
 
     Panel {
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: buttons.top; bottomMargin: Theme.dp(40) }
+        anchors {
+            horizontalCenter: parent.horizontalCenter
+            bottom: buttons.top
+            bottomMargin: Theme.dp(40)
+        }
         visible: bar.unfolded
         width: menu.width + Theme.dp(40)
         height: menu.height + Theme.dp(40)
@@ -22,24 +26,47 @@ View {
             id: menu
             anchors.centerIn: parent
 
-            ToolButton { name: "imageBtn"; text: "Picture"; iconName: "image"; width: Theme.dp(240) }
+            ToolButton {
+                name: "imageBtn"
+                text: "Picture"
+                iconName: "image"
+                width: Theme.dp(240)
+            }
             ToolButton { name: "textBtn"; text: "Text"; iconName: "type"; width: Theme.dp(240) }
-            ToolButton { name: "graphicBtn"; text: "Sticker"; iconName: "sticker"; width: Theme.dp(240) }
+            ToolButton {
+                name: "graphicBtn"
+                text: "Sticker"
+                iconName: "sticker"
+                width: Theme.dp(240)
+            }
         }
     }
 
     Row {
         id: buttons
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.dp(36) }
+        anchors {
+            horizontalCenter: parent.horizontalCenter
+            bottom: parent.bottom
+            bottomMargin: Theme.dp(36)
+        }
         spacing: Theme.dp(110)
 
-        ToolButton { name: "BackgroundON"; iconName: "paint-bucket"; fill: Theme.ground; width: Theme.dp(230) }
+        ToolButton {
+            name: "BackgroundON"
+            iconName: "paint-bucket"
+            fill: Theme.ground
+            width: Theme.dp(230)
+        }
         Item {
             width: Theme.dp(140)
             height: width
 
             AddToggle { name: "addOn"; iconName: "plus" }
-            AddToggle { name: "addOff"; iconName: bar.unfolded ? "x" : "plus"; showsTip: !bar.unfolded }
+            AddToggle {
+                name: "addOff"
+                iconName: bar.unfolded ? "x" : "plus"
+                showsTip: !bar.unfolded
+            }
         }
         ToolButton { name: "editON"; iconName: "pencil"; fill: Theme.ground; width: Theme.dp(230) }
     }

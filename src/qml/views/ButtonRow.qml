@@ -21,7 +21,11 @@ View {
                 font.pixelSize: Theme.dp(38)
                 Layout.preferredWidth: Theme.dp(66)
             }
-            RowButton { name: `${row.name}.LayerPlus`; iconName: "bring-to-front"; autoRepeat: true }
+            RowButton {
+                name: `${row.name}.LayerPlus`
+                iconName: "bring-to-front"
+                autoRepeat: true
+            }
             ModeButton { name: `${row.name}.MoveBtn`; iconName: "move" }
             ModeButton { name: `${row.name}.RotateBtn`; iconName: "rotate-cw" }
             ModeButton { name: `${row.name}.ScaleBtn`; iconName: "scaling" }

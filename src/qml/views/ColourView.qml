@@ -42,13 +42,23 @@ Sheet {
         name: "hueGO"
         picture: "hueTex"
         bar: true
-        anchors { left: square.right; leftMargin: Theme.dp(40); top: square.top; bottom: square.bottom }
+        anchors {
+            left: square.right
+            leftMargin: Theme.dp(40)
+            top: square.top
+            bottom: square.bottom
+        }
         width: Theme.dp(88)
     }
 
     Column {
         id: side
-        anchors { left: hueBar.right; leftMargin: Theme.margin; right: parent.right; top: square.top }
+        anchors {
+            left: hueBar.right
+            leftMargin: Theme.margin
+            right: parent.right
+            top: square.top
+        }
         spacing: Theme.dp(12)
 
         TapArea {
@@ -57,10 +67,12 @@ Sheet {
             width: side.width
             radius: height / 2
             showsTip: true
+            Accessible.description: code.text
 
             ColourPatch {
                 id: result
-                anchors { fill: parent; margins: hex.down || hex.hovered || hex.visualFocus ? Theme.dp(8) : 0 }
+                anchors.fill: parent
+                anchors.margins: hex.down || hex.pointedAt || hex.visualFocus ? Theme.dp(8) : 0
                 name: "pickerResult"
                 radius: height / 2
             }
@@ -68,8 +80,14 @@ Sheet {
                 anchors.centerIn: parent
                 spacing: Theme.dp(14)
 
-                Caption { text: `#${Scene.label("hexField").text}`; color: result.ink }
-                Icon { anchors.verticalCenter: parent.verticalCenter; name: "pencil"; colour: result.ink; width: Theme.dp(34); height: width }
+                Caption { id: code; text: `#${Scene.label("hexField").text}`; color: result.ink }
+                Icon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "pencil"
+                    colour: result.ink
+                    width: Theme.dp(34)
+                    height: width
+                }
             }
         }
         Row {
@@ -80,8 +98,18 @@ Sheet {
             Reading { letter: "V"; name: "valText" }
         }
         Row {
-            ToolButton { name: "ColorsSave"; text: "Keep"; iconName: "save"; width: Math.floor(side.width / 2) }
-            ToolButton { name: "ColorResetBtn"; text: "Reset"; iconName: "undo-2"; width: Math.floor(side.width / 2) }
+            ToolButton {
+                name: "ColorsSave"
+                text: "Keep"
+                iconName: "save"
+                width: Math.floor(side.width / 2)
+            }
+            ToolButton {
+                name: "ColorResetBtn"
+                text: "Reset"
+                iconName: "undo-2"
+                width: Math.floor(side.width / 2)
+            }
         }
     }
 
@@ -91,7 +119,12 @@ Sheet {
         color: Theme.inactive
         font.pixelSize: Theme.dp(28)
     }
-    SwatchRow { id: swatches; name: "paletteSwatches"; anchors.bottom: parent.bottom; width: parent.width }
+    SwatchRow {
+        id: swatches
+        name: "paletteSwatches"
+        anchors.bottom: parent.bottom
+        width: parent.width
+    }
 
     Column {
         anchors { bottom: parent.top; bottomMargin: Theme.dp(118) + Theme.gap }
@@ -104,7 +137,11 @@ Sheet {
 
             Chip {
                 name: "showBackgroundColour"
-                anchors { right: parent.right; rightMargin: Theme.dp(12); verticalCenter: parent.verticalCenter }
+                anchors {
+                    right: parent.right
+                    rightMargin: Theme.dp(12)
+                    verticalCenter: parent.verticalCenter
+                }
                 primary: true
             }
         }

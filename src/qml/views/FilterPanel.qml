@@ -6,6 +6,7 @@ View {
     ScrollGrid {
         anchors { fill: parent; rightMargin: -Theme.gap }
         columns: 5
+        whole: true
         tileHeight: Theme.dp(164)
         model: Scene.object("filters").childNames()
 

@@ -25,7 +25,12 @@ View {
             fill: Theme.raised
 
             FontLabelItem {
-                anchors { fill: parent; margins: Theme.dp(8); leftMargin: Theme.gap; rightMargin: Theme.gap }
+                anchors {
+                    fill: parent
+                    margins: Theme.dp(8)
+                    leftMargin: Theme.gap
+                    rightMargin: Theme.gap
+                }
                 name: button.object.childTagged("fontName")
             }
         }

@@ -4,8 +4,6 @@ import Vorda
 DialogFrame {
     id: dialog
 
-    readonly property int half: Math.floor((contentWidth - Theme.gap) / 2)
-
     component Preview: ColourPatch {
         id: preview
 
@@ -13,7 +11,12 @@ DialogFrame {
 
         height: Theme.dp(150)
 
-        Caption { anchors.centerIn: parent; text: preview.caption; color: preview.ink; font.pixelSize: Theme.smallText }
+        Caption {
+            anchors.centerIn: parent
+            text: preview.caption
+            color: preview.ink
+            font.pixelSize: Theme.smallText
+        }
     }
 
     firstFocus: field
@@ -22,8 +25,8 @@ DialogFrame {
     Row {
         spacing: Theme.gap
 
-        Preview { name: "hexEditBefore"; caption: "Before"; width: dialog.half }
-        Preview { name: "hexEditResult"; caption: "After"; width: dialog.half }
+        Preview { name: "hexEditBefore"; caption: "Before"; width: dialog.halfWidth }
+        Preview { name: "hexEditResult"; caption: "After"; width: dialog.halfWidth }
     }
     LineField {
         id: field
@@ -34,10 +37,20 @@ DialogFrame {
         inputMethodHints: Qt.ImhPreferUppercase | Qt.ImhNoPredictiveText
         onAccepted: done.object.tap()
 
-        ObjectLabel { name: "hashTag"; x: Theme.margin; height: parent.height; color: Theme.inactive; font.pixelSize: Theme.largeText }
+        ObjectLabel {
+            name: "hashTag"
+            x: Theme.margin
+            height: parent.height
+            color: Theme.inactive
+            font.pixelSize: Theme.largeText
+        }
         ObjectLabel {
             name: "hexIputOK"
-            anchors { right: parent.right; rightMargin: Theme.margin; verticalCenter: parent.verticalCenter }
+            anchors {
+                right: parent.right
+                rightMargin: Theme.margin
+                verticalCenter: parent.verticalCenter
+            }
             color: Theme.warning
             font.pixelSize: Theme.smallText
         }
@@ -45,11 +58,11 @@ DialogFrame {
     Row {
         spacing: Theme.gap
 
-        Chip { name: "HexEditCancel"; width: dialog.half }
+        Chip { name: "HexEditCancel"; width: dialog.halfWidth }
         Chip {
             id: done
             name: "HexEditDone"
-            width: dialog.half
+            width: dialog.halfWidth
             primary: true
             iconName: Scene.object("hexDoneBtn").onScreen ? "check" : ""
         }

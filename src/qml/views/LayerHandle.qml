@@ -13,6 +13,10 @@ Item {
     required property rect bounds
     readonly property ButtonAdaptor object: Scene.button(name)
 
+    function accessiblePressAction() {
+        object.tap();
+    }
+
     x: bounds.x * Scene.unit
     y: bounds.y * Scene.unit
     width: bounds.width * Scene.unit
@@ -22,9 +26,11 @@ Item {
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: object.title
-    Accessible.onPressAction: object.tap()
+    Accessible.checked: selected
+    Accessible.ignored: !enabled
     Keys.onSpacePressed: object.tap()
     Keys.onReturnPressed: object.tap()
+    Keys.onEnterPressed: object.tap()
 
     // Four lines rather than one turned rectangle, which a tilt would make thinner.
     Repeater {
@@ -38,7 +44,7 @@ Item {
             x: from.x * Scene.unit - handle.x
             y: from.y * Scene.unit - handle.y - height / 2
             width: Math.hypot(to.x - from.x, to.y - from.y) * Scene.unit
-            height: Theme.dp(4)
+            height: Theme.dp(handle.activeFocus ? 8 : 4)
             transformOrigin: Item.Left
             rotation: Math.atan2(to.y - from.y, to.x - from.x) * 180 / Math.PI
             antialiasing: true

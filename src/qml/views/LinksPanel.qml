@@ -69,7 +69,7 @@ View {
 
                 name: modelData
                 Layout.fillWidth: true
-                Layout.preferredHeight: Theme.dp(124)
+                Layout.preferredHeight: Theme.dp(view.height < Theme.dp(1700) ? 100 : 124)
 
                 PictureItem {
                     anchors.verticalCenter: parent.verticalCenter
@@ -78,7 +78,12 @@ View {
                     width: Theme.iconSize
                     height: width
                 }
-                Caption { x: Theme.dp(122); height: parent.height; text: link.text; font.pixelSize: Theme.dp(40) }
+                Caption {
+                    x: Theme.dp(122)
+                    height: parent.height
+                    text: link.text
+                    font.pixelSize: Theme.dp(40)
+                }
             }
         }
 

@@ -11,6 +11,7 @@ TapArea {
 
     name: modelData
     fill: Theme.panel
+    Accessible.description: size.text
 
     PictureItem {
         id: outline
@@ -35,10 +36,12 @@ TapArea {
         Accessible.ignored: true
     }
     ObjectLabel {
+        id: size
         name: `arSize_${tile.number}`
         anchors.horizontalCenter: parent.horizontalCenter
         y: Theme.dp(268)
         color: Theme.inactive
         font.pixelSize: Theme.dp(28)
+        Accessible.ignored: true
     }
 }

@@ -18,13 +18,17 @@ DialogFrame {
     }
     DialogText { name: `${dialog.name}.message` }
     Row {
-        id: buttons
-
-        readonly property int buttonWidth: (dialog.contentWidth - spacing) / 2
-
         spacing: Theme.gap
 
-        Chip { name: dialog.asksForRating ? "RatingCloseBtn" : "InstagramCloseBtn"; width: buttons.buttonWidth }
-        Chip { id: accept; name: dialog.asksForRating ? "RatingBtn" : "InstagramFollowBtn"; width: buttons.buttonWidth; primary: true }
+        Chip {
+            name: dialog.asksForRating ? "RatingCloseBtn" : "InstagramCloseBtn"
+            width: dialog.halfWidth
+        }
+        Chip {
+            id: accept
+            name: dialog.asksForRating ? "RatingBtn" : "InstagramFollowBtn"
+            width: dialog.halfWidth
+            primary: true
+        }
     }
 }

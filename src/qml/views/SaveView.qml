@@ -19,8 +19,17 @@ Sheet {
         Column {
             anchors.centerIn: parent
 
-            Caption { anchors.horizontalCenter: parent.horizontalCenter; text: button.text; font.pixelSize: Theme.dp(58) }
-            Caption { anchors.horizontalCenter: parent.horizontalCenter; text: button.note; color: Theme.inactive; font.pixelSize: Theme.smallText }
+            Caption {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: button.text
+                font.pixelSize: Theme.dp(58)
+            }
+            Caption {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: button.note
+                color: Theme.inactive
+                font.pixelSize: Theme.smallText
+            }
         }
     }
 

@@ -11,7 +11,11 @@ DialogFrame {
         width: dialog.contentWidth
         spacing: Theme.gap
 
-        DialogText { name: "shareChooser.subject"; color: Theme.inactive; font.pixelSize: Theme.bodyText }
+        DialogText {
+            name: "shareChooser.subject"
+            color: Theme.inactive
+            font.pixelSize: Theme.bodyText
+        }
         DialogText { name: "shareChooser.text"; font.pixelSize: Theme.bodyText }
     }
     Column {

@@ -23,7 +23,11 @@ View {
             font.pixelSize: Theme.smallText
         }
         PictureItem {
-            anchors { right: parent.right; rightMargin: Theme.margin; verticalCenter: parent.verticalCenter }
+            anchors {
+                right: parent.right
+                rightMargin: Theme.margin
+                verticalCenter: parent.verticalCenter
+            }
             name: field.picture
             width: Theme.iconSize
             height: width
@@ -45,7 +49,12 @@ View {
         x: view.width - width - Theme.margin
         y: Theme.dp(100)
 
-        PictureItem { anchors.centerIn: parent; name: "settings"; width: Theme.iconSize; height: width }
+        PictureItem {
+            anchors.centerIn: parent
+            name: "settings"
+            width: Theme.iconSize
+            height: width
+        }
     }
 
     Row {
@@ -55,16 +64,30 @@ View {
         width: view.width - 2 * Theme.margin
         spacing: Theme.gap
 
-        SizeField { name: "widthTxt"; picture: "rectW"; width: Math.floor((fields.width - Theme.gap) / 2) }
-        SizeField { name: "heightTxt"; picture: "rectH"; width: Math.floor((fields.width - Theme.gap) / 2) }
+        SizeField {
+            name: "widthTxt"
+            picture: "rectW"
+            width: Math.floor((fields.width - Theme.gap) / 2)
+        }
+        SizeField {
+            name: "heightTxt"
+            picture: "rectH"
+            width: Math.floor((fields.width - Theme.gap) / 2)
+        }
     }
 
     ScrollGrid {
         id: presets
-        anchors { top: fields.bottom; topMargin: Theme.margin; bottom: start.top; bottomMargin: Theme.margin }
+        anchors {
+            top: fields.bottom
+            topMargin: Theme.margin
+            bottom: start.top
+            bottomMargin: Theme.margin
+        }
         x: Theme.margin
         width: fields.width + Theme.gap
         columns: 3
+        whole: true
         tileHeight: Theme.dp(330)
         model: Scene.object("presets").childNames()
 
@@ -81,9 +104,18 @@ View {
         radius: height / 2
         fill: Theme.chosen
 
-        Caption { anchors.centerIn: parent; text: start.text; color: Theme.ground; font.pixelSize: Theme.largeText }
+        Caption {
+            anchors.centerIn: parent
+            text: start.text
+            color: Theme.ground
+            font.pixelSize: Theme.largeText
+        }
         PictureItem {
-            anchors { right: parent.right; rightMargin: Theme.dp(44); verticalCenter: parent.verticalCenter }
+            anchors {
+                right: parent.right
+                rightMargin: Theme.dp(44)
+                verticalCenter: parent.verticalCenter
+            }
             name: "done"
             width: Theme.iconSize
             height: width
@@ -95,7 +127,12 @@ View {
         visible: hint.object.onScreen
         spacing: Theme.gap
 
-        PictureItem { anchors.verticalCenter: parent.verticalCenter; name: "check"; width: Theme.iconSize; height: width }
+        PictureItem {
+            anchors.verticalCenter: parent.verticalCenter
+            name: "check"
+            width: Theme.iconSize
+            height: width
+        }
         ObjectLabel { id: hint; name: "customTxt" }
     }
 }

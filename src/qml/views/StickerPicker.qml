@@ -9,7 +9,9 @@ Sheet {
     ScrollRow {
         id: tabs
         width: parent.width
-        onContentXChanged: Scene.scrollView("scrollGS").scrolledTo(contentX / (contentWidth - width))
+        onContentXChanged: {
+            Scene.scrollView("scrollGS").scrolledTo(contentX / (contentWidth - width));
+        }
 
         Repeater {
             model: Scene.object("scrollGS").childNames()

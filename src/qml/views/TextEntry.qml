@@ -9,13 +9,9 @@ DialogFrame {
     Caption { text: field.object.title; font.pixelSize: Theme.largeText }
     LinesField { id: field; name: "inputField"; width: entry.contentWidth; height: Theme.dp(520) }
     Row {
-        id: buttons
+        spacing: Theme.gap
 
-        readonly property int buttonWidth: (entry.contentWidth - spacing) / 2
-
-        spacing: Theme.margin
-
-        Chip { name: "TextEditCancel"; width: buttons.buttonWidth }
-        Chip { name: "TextEditDone"; width: buttons.buttonWidth; primary: true }
+        Chip { name: "TextEditCancel"; width: entry.halfWidth }
+        Chip { name: "TextEditDone"; width: entry.halfWidth; primary: true }
     }
 }

@@ -9,7 +9,11 @@ Sheet {
     }
 
     header: [
-        SheetTab { name: "TextBtn"; marker: "textTabMarker"; restColour: Scene.label("textTxt").colour },
+        SheetTab {
+            name: "TextBtn"
+            marker: "textTabMarker"
+            restColour: Scene.label("textTxt").colour
+        },
         SheetTab { name: "FontsBtn"; marker: "fontsTabMarker" }
     ]
 
@@ -26,9 +30,21 @@ Sheet {
                 spacing: turns.spacing
                 bottomPadding: Theme.dp(12)
 
-                IconButton { name: "TextBold"; iconName: "bold"; lit: sheet.shows("TextBold.marker") }
-                IconButton { name: "TextItalic"; iconName: "italic"; lit: sheet.shows("TextItalic.marker") }
-                IconButton { name: "TextCapitalize"; iconName: "case-upper"; lit: sheet.shows("TextCapitalize.icOn") }
+                IconButton {
+                    name: "TextBold"
+                    iconName: "bold"
+                    lit: sheet.shows("TextBold.marker")
+                }
+                IconButton {
+                    name: "TextItalic"
+                    iconName: "italic"
+                    lit: sheet.shows("TextItalic.marker")
+                }
+                IconButton {
+                    name: "TextCapitalize"
+                    iconName: "case-upper"
+                    lit: sheet.shows("TextCapitalize.icOn")
+                }
                 IconButton {
                     name: "TextAlign"
                     iconName: sheet.shows("TextAlign.left") ? "align-left"
@@ -47,6 +63,9 @@ Sheet {
         anchors.horizontalCenter: parent.horizontalCenter
         y: Theme.dp(70)
         active: Scene.has("TextWrapSlider")
-        sourceComponent: ObjectLabel { name: "TextWrapSlider.vlaueTopTxt"; font.pixelSize: Theme.largeText }
+        sourceComponent: ObjectLabel {
+            name: "TextWrapSlider.vlaueTopTxt"
+            font.pixelSize: Theme.largeText
+        }
     }
 }

@@ -119,6 +119,12 @@ void SceneAdaptor::SetZoom(double zoom) {
     }
 }
 
+void SceneAdaptor::SetPointing(bool pointing) {
+    if (std::exchange(pointing_, pointing) != pointing) {
+        Q_EMIT pointingChanged();
+    }
+}
+
 void SceneAdaptor::Publish() {
     const std::vector<ScreenObject*> changes = stage_.scene.TakeChanges();
     const ScreenObject* cover = stage_.scene.TopCover();

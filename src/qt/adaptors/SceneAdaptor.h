@@ -21,6 +21,8 @@ class SceneAdaptor : public QObject {
     /// The window's pixels for each unit of the layout, and for each pixel of the phone's screen.
     Q_PROPERTY(double unit READ unit NOTIFY zoomChanged)
     Q_PROPERTY(double zoom READ zoom NOTIFY zoomChanged)
+    /// Whether the last input was a move of the mouse, with no button held.
+    Q_PROPERTY(bool pointing MEMBER pointing_ NOTIFY pointingChanged)
     Q_PROPERTY(QSize screenSize READ screenSize CONSTANT)
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
     Q_PROPERTY(vorda::LayerListModel* layers READ layers CONSTANT)
@@ -56,11 +58,13 @@ public:
     Stage& GetStage() const { return stage_; }
     FontLibrary& Fonts() const { return fonts_; }
     void SetZoom(double zoom);
+    void SetPointing(bool pointing);
     /// Tells the adaptors what the last frame changed.
     void Publish();
 
 Q_SIGNALS:
     void zoomChanged();
+    void pointingChanged();
     void overlayChanged();
     /// The canvas, its background or a layer changed.
     void designChanged();
@@ -77,6 +81,7 @@ private:
     std::uint64_t designRevision_ = 0;
     Overlay overlay_;
     double zoom_ = 1;
+    bool pointing_ = false;
 };
 
 }  // namespace vorda

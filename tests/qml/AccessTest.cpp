@@ -1,0 +1,106 @@
+#include <QAccessible>
+#include <QTest>
+
+#include "support/TestWindow.h"
+
+namespace vorda {
+namespace {
+
+/// The window for a person without a mouse, or with a screen reader, or with an odd screen.
+class AccessTest : public TestWindow {
+protected:
+    static QAccessibleInterface* Below(QAccessibleInterface& node, const QString& name) {
+        if (node.text(QAccessible::Name) == name && node.role() != QAccessible::StaticText) {
+            return &node;
+        }
+        for (int index = 0; index < node.childCount(); ++index) {
+            if (QAccessibleInterface* found = Below(*node.child(index), name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    /// The control of that name in the tree that a screen reader walks, or null.
+    QAccessibleInterface* Offered(const QString& name) {
+        return Below(*Window().accessibleRoot(), name);
+    }
+
+    void Do(const QString& name, const QString& action = "Press") {
+        ASSERT_NE(Offered(name), nullptr) << name.toStdString();
+        EXPECT_EQ(Offered(name)->actionInterface()->actionNames().count(action), 1);
+        Offered(name)->actionInterface()->doAction(action);
+        Settle();
+    }
+
+    QString Focused() {
+        const auto* focused = QAccessible::queryAccessibleInterface(Window().activeFocusItem());
+        return focused != nullptr ? focused->text(QAccessible::Name) : QString();
+    }
+
+    void TabTo(const QString& name) {
+        for (int tabs = 0; tabs < 80 && Focused() != name; ++tabs) {
+            Press(Qt::Key_Tab);
+        }
+        ASSERT_EQ(Focused(), name);
+    }
+};
+
+TEST_F(AccessTest, AScreenReaderFillsFieldsAndIsOfferedOnlyWhatWorks) {
+    Launch();
+    Offered("Width")->editableTextInterface()->replaceText(0, 4, "640");
+    EXPECT_EQ(Offered("Width")->rect().size(), Item("Width").size().toSize());
+    Do("Start");
+    EXPECT_EQ(Offered("Start"), nullptr);
+    Do("Add");
+    Do("Add text");
+    EXPECT_EQ(Offered("Home"), nullptr);
+    Offered("Your text")->editableTextInterface()->insertText(0, "Hello");
+    Do("Done");
+    Do("Bold");
+    EXPECT_TRUE(Offered("Bold")->state().checked);
+    Do("Colour 15", "SetFocus");
+    EXPECT_TRUE(Window().geometry().contains(Offered("Colour 15")->rect()));
+    Do("Close");
+    EXPECT_EQ(Save().width(), 640);
+}
+
+TEST_F(AccessTest, TheKeyboardsFocusPassesOnWhenItsControlGoes) {
+    Launch();
+    for (const char* name :
+         {"Start", "Add", "Add sticker", "Shape 20", "Close", "Layer 1", "Delete"}) {
+        TabTo(name);
+        Press(Qt::Key_Space);
+        EXPECT_TRUE(Window().activeFocusItem()->property("visualFocus").toBool() ||
+                    Focused() == "Layer 1")
+            << "after " << name;
+    }
+}
+
+TEST_F(AccessTest, OnlyAButtonThatThePointerMovedToShowsItsTip) {
+    const auto showsTip = [this] {
+        return std::ranges::any_of(Item("Links").findChildren<QObject*>(),
+                                   [](QObject* part) { return part->inherits("QQuickToolTip"); });
+    };
+    Launch();
+    const QPoint button = PointOf("Links");
+    QTest::mouseMove(&Window(), button);
+    Settle();
+    EXPECT_TRUE(showsTip());
+    ClickAt(button);
+    ClickAt(button);
+    EXPECT_FALSE(showsTip());
+}
+
+TEST_F(AccessTest, TheTallestViewsFitOnAScreenThatLiesOnItsSide) {
+    Launch({.screen = {{2048, 1536}}, .aids = true}, {1024, 768});
+    Click("Links");
+    EXPECT_LT(PointOf("Clear preferences", {1, 1}).y(), Window().height());
+    for (const char* name : {"Close", "Start", "Add", "Add sticker", "Shape 1"}) {
+        Click(name);
+    }
+    EXPECT_LT(PointOf("Delete", {1, 1}).y(), PointOf("Close", {0, 0}).y());
+}
+
+}  // namespace
+}  // namespace vorda
