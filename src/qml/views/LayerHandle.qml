@@ -48,6 +48,8 @@ Item {
             transformOrigin: Item.Left
             rotation: Math.atan2(to.y - from.y, to.x - from.x) * 180 / Math.PI
             antialiasing: true
+            // Qt does not redraw an opaque line between two pixels when the canvas paints over it.
+            opacity: 0.99
             color: handle.selected ? Theme.chosen : Theme.inactive
         }
     }
