@@ -1,3 +1,5 @@
+#include <QTest>
+
 #include "support/TestWindow.h"
 
 namespace vorda {
@@ -82,6 +84,32 @@ TEST_F(SharedControlsTest, ADragScrollsAListAndTapsNothing) {
     Drag(tab, tab - QPoint(200, 0));
     EXPECT_GT(GetStage().ui.scrollGS.Position(), 0);
     EXPECT_EQ(Find("Tape 1"), nullptr);
+}
+
+TEST_F(SharedControlsTest, AFingerScrollsListsAndMovesAKnob) {
+    const std::unique_ptr<QPointingDevice> glass(QTest::createTouchDevice());
+    const auto swipe = [&](QPoint from, QPoint by) {
+        QTest::touchEvent(&Window(), glass.get()).press(0, from);
+        for (int step = 1; step <= 6; ++step) {
+            QTest::touchEvent(&Window(), glass.get()).move(0, from + by * step / 6);
+            Wait(10ms);
+        }
+        QTest::touchEvent(&Window(), glass.get()).release(0, from + by);
+        Settle();
+    };
+    Click("Shape 1");
+    swipe(KnobOf("Width slider"), {60, 0});
+    EXPECT_GT(Slot(1).rt.Size().x, 1000);
+
+    for (const char* name : {"Close", "Add", "Add sticker"}) {
+        Click(name);
+    }
+    const QPoint item = PointOf("Shape 8");
+    swipe(item, {0, -90});
+    EXPECT_LT(BoxOf("Shape 8").center().y(), item.y() - 10);
+    swipe(PointOf("Tape"), {-200, 0});
+    EXPECT_GT(GetStage().ui.scrollGS.Position(), 0);
+    EXPECT_FALSE(Slot(2).IsOccupied());
 }
 
 TEST_F(SharedControlsTest, ARowIsStillScrolledToItsChosenChipWhenItComesBack) {

@@ -12,6 +12,8 @@ namespace {
 /// is listed in the file `opened` of the runtime folder instead.
 void ShutOutTheDesktop(const QTemporaryDir& runtimeFolder) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt merges a finger's moves until its next frame, and the tests' frames take no time.
+    qputenv("QML_NO_TOUCH_COMPRESSION", "1");
     qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toLocal8Bit());
     // Where the file dialog keeps its history.
     qputenv("XDG_CONFIG_HOME", runtimeFolder.path().toLocal8Bit());
