@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "qt/Application.h"
+#include "qt/MessageFilter.h"
 #include "qt/painting/AppIcon.h"
 
 namespace {
@@ -18,6 +19,8 @@ int Run(char** argv, const vorda::EditorOptions& options) {
     // A write beyond a file size limit then fails like any other, instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
 
+    // Qt says this of every font that it passes over on its way to one for an Indic script.
+    const vorda::MessageFilter noise({"OpenType support missing"});
     int onlyTheName = 1;
     // The file dialog is a widget, which a plain QGuiApplication cannot show.
     const QApplication qt(onlyTheName, argv);

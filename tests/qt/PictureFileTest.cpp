@@ -107,6 +107,7 @@ TEST_F(PictureFileTest, OnlyAnotherColourSpaceIsConverted) {
 TEST_F(PictureFileTest, SaysWhyAFileIsRefused) {
     const QByteArray png = Encoded(Marked({200, 200}), "PNG");
     const QByteArray jpeg = Encoded(Marked({200, 200}), "JPEG");
+    const QByteArray bmp = Encoded(Marked({200, 200}), "BMP");
     QByteArray vast = jpeg;
     vast.replace(vast.indexOf("\xFF\xC0") + 5, 4, QByteArray::fromHex("f000 f000"));
     const std::pair<QByteArray, const char*> cases[] = {
@@ -115,6 +116,8 @@ TEST_F(PictureFileTest, SaysWhyAFileIsRefused) {
         {png.left(png.size() / 2), "damaged"},
         {jpeg.chopped(100), "damaged"},
         {WithExif(jpeg, 1, jpeg).chopped(100), "damaged"},
+        {QByteArray(jpeg).remove(jpeg.size() - 200, 100), "damaged"},
+        {bmp.chopped(100), "damaged"},
         {vast, "too large"},
     };
     for (const auto& [bytes, reason] : cases) {
@@ -123,6 +126,7 @@ TEST_F(PictureFileTest, SaysWhyAFileIsRefused) {
         EXPECT_THAT(image.Reason(), testing::HasSubstr(reason));
     }
     EXPECT_TRUE(Read(jpeg + "a phone's own trailer"));
+    EXPECT_TRUE(Read(bmp));
 
     ASSERT_EQ(mkfifo(qPrintable(folder.filePath("pipe")), 0600), 0);
     for (const char* name : {"missing", ".", "pipe"}) {

@@ -6,8 +6,10 @@
 #include <QColorSpace>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QtEndian>
 
 #include "qt/Conversions.h"
+#include "qt/MessageFilter.h"
 
 namespace vorda {
 namespace {
@@ -46,6 +48,12 @@ bool IsWholeJpeg(const QByteArray& bytes) {
         }
     }
     return false;
+}
+
+/// Whether a BMP is as long as its header says. The decoder would leave the rest unwritten.
+bool IsWholeBmp(QFile& file) {
+    const QByteArray header = file.peek(6);
+    return header.size() == 6 && qFromLittleEndian<quint32>(header.data() + 2) <= file.size();
 }
 
 QSize ReducedSize(QSize size, int longestEdge) {
@@ -102,6 +110,9 @@ Result<Image> Decode(QFile& file, const QByteArray& format, int longestEdge) {
     if (jpeg && !(IsWholeJpeg(file.readAll()) && file.reset())) {
         return kDamaged;
     }
+    if (format == "bmp" && !IsWholeBmp(file)) {
+        return kDamaged;
+    }
     QImageReader::setAllocationLimit(kMostMebibytes);
     QImageReader reader(&file, format);
     reader.setAutoTransform(true);
@@ -118,8 +129,11 @@ Result<Image> Decode(QFile& file, const QByteArray& format, int longestEdge) {
     if (jpeg) {
         reader.setScaledSize(ReducedSize(size, longestEdge));
     }
+    // The JPEG decoder makes up what a file has lost in its middle, and says so only in the log.
+    const MessageFilter losses({"premature end of data segment", "bad Huffman code",
+                                "bad arithmetic code", "instead of RST"});
     QImage decoded = reader.read();
-    if (decoded.isNull()) {
+    if (decoded.isNull() || losses.HasCaughtAny()) {
         return kDamaged;
     }
     return Finished(std::move(decoded), longestEdge);
