@@ -1,5 +1,7 @@
 #include "colours/HexEntry.h"
 
+#include <algorithm>
+
 #include "colours/HexDigits.h"
 
 namespace vorda {
@@ -14,6 +16,17 @@ std::string InUpperCase(std::string text) {
             letter += 'A' - 'a';
         }
     }
+    return text;
+}
+
+/// What the field keeps of a text: six characters, after any "#" or spaces that were pasted too.
+std::string Kept(std::string text) {
+    text.erase(0, text.find_first_not_of("# "));
+    int characters = 0;
+    const auto startsTheSeventh = [&characters](unsigned char byte) {
+        return (byte & 0xC0U) != 0x80 && ++characters > 6;
+    };
+    text.erase(std::ranges::find_if(text, startsTheSeventh), text.end());
     return text;
 }
 
@@ -43,7 +56,7 @@ void HexEditDone::EnableScript() {
 }
 
 void HexEditDone::Judge() {
-    const std::string text = InUpperCase(refs_.hexInputField.Text());
+    const std::string text = InUpperCase(Kept(refs_.hexInputField.Text()));
     refs_.hexInputField.SetText(text);
     refs_.hashTag.SetShown(!text.empty());
 

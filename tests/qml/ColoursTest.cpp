@@ -1,3 +1,6 @@
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include "support/TestWindow.h"
 
 namespace vorda {
@@ -124,6 +127,14 @@ TEST_F(WindowColoursTest, ThePickerAndItsDialogWorkFromTheKeyboard) {
     TypeText("b");
     Press(Qt::Key_Return);
     EXPECT_EQ(Picked(), QColor("#AB1234")) << "upper-casing leaves the cursor where it is";
+
+    Click("Hex");
+    QGuiApplication::clipboard()->setText("#c0ffee");
+    Press(Qt::Key_V, Qt::ControlModifier);
+    TypeText("7");
+    EXPECT_EQ(Item("Hex colour").property("text").toString(), "C0FFEE");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Picked(), QColor("#C0FFEE"));
 }
 
 TEST_F(WindowColoursTest, ATransparentBackgroundIsClearInAPngAndWhiteInAJpeg) {

@@ -33,7 +33,6 @@ DialogFrame {
         name: "hexInputField"
         width: dialog.contentWidth
         leftPadding: Theme.dp(76)
-        maximumLength: 6
         inputMethodHints: Qt.ImhPreferUppercase | Qt.ImhNoPredictiveText
         onAccepted: done.object.tap()
 
