@@ -76,6 +76,7 @@ TEST_F(TextPainterTest, LinesBreakBetweenWordsAndOnlyIfNeedBeInsideOne) {
     EXPECT_THAT(wrap("e\u0301👍🏽", ""), ElementsAre("e\u0301", "👍🏽"));
     EXPECT_THAT(wrap("你好，世界", "你好"), ElementsAre("你", "好，", "世界"));
     EXPECT_THAT(wrap("مرحبا بكم", "مرحبا"), ElementsAre("مرحبا", "بكم"));
+    EXPECT_THAT(wrap("a\u00ADb\uFFFCc\vd", "long"), ElementsAre("abc", "d"));
     EXPECT_THAT(wrap("", "a"), ElementsAre(""));
 }
 

@@ -12,13 +12,15 @@ namespace {
 constexpr std::size_t kLongestShapedWord = 200;
 
 bool IsLineBreak(QStringView character) {
-    return QStringView(u"\n\r\u2028\u2029").contains(character.front());
+    return QStringView(u"\n\r\v\f\u0085\u2028\u2029").contains(character.front());
 }
 
 }  // namespace
 
 MeasuredText::MeasuredText(QString text, Shaper& shaper) : text_(std::move(text)), shaper_(shaper) {
     text_.replace(QChar::Tabulation, QChar::Space);
+    // Pasted texts bring these. Qt leaves a gap for the one, and overprints after the other.
+    text_.remove(QChar::SoftHyphen).remove(QChar::ObjectReplacementCharacter);
     MeasureCharacters();
     MeasureWords();
     ListParagraphs();
