@@ -49,6 +49,10 @@ void ColorPicker::idle() {
 void ColorPicker::applyHue() {
     const Colour hueColour = HueColour(hsv_.hue);
     NoteColour(hueColour);
+    resetSatValTexture(hueColour);
+}
+
+void ColorPicker::resetSatValTexture(const Colour& hueColour) {
     refs_.satvalTex.SetPicture(SquarePicture(hueColour));
 }
 

@@ -51,6 +51,7 @@ private:
     void idle();
 
     void applyHue();
+    void resetSatValTexture(const Colour& hueColour);
     void applySaturationValue();
     void Apply(const Colour& colour);
     void ShowHsv();

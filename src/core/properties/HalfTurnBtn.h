@@ -25,7 +25,8 @@ private:
     PropertyControl& tilt_;
     Preferences& prefs_;
     ButtonFlash flash_;
-    /// One flag for all layers: either direction gives the same flip.
+    /// One flag for all layers: either direction gives the same flip. It is `actiontX` or
+    /// `actiontY` of a text's button, and `actiongX` or `actiongY` of a sticker's.
     bool addsNext_ = true;
 };
 
