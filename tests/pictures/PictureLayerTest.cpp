@@ -29,16 +29,6 @@ protected:
         Answer("photo.png");
         return Slot(Prefs().Get(key::LayerSetup));
     }
-
-    void Set(const std::string& property, float value) {
-        Tap(property);
-        Slide(property + " slider", value);
-    }
-
-    float ValueOf(const std::string& property) {
-        Tap(property);
-        return Offered<Slider>(property + " slider").Value();
-    }
 };
 
 TEST_F(PictureLayerTest, APickedPictureBecomesTheSelectedLayer) {

@@ -23,18 +23,6 @@ protected:
         slot.mro.SetPosition(position);
         return slot;
     }
-
-    /// Chooses the property's chip and moves its slider.
-    void Set(const std::string& property, float value) {
-        Tap(property);
-        Slide(property + " slider", value);
-    }
-
-    /// Chooses the property's chip and reads its slider.
-    float ValueOf(const std::string& property) {
-        Tap(property);
-        return Offered<Slider>(property + " slider").Value();
-    }
 };
 
 }  // namespace vorda

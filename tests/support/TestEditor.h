@@ -38,6 +38,18 @@ protected:
     /// One event of one finger. Runs no frame.
     void TouchAt(int finger, TouchPhase phase, Vec2 point);
 
+    /// Chooses the property's chip and moves its slider.
+    void Set(const std::string& property, float value) {
+        Tap(property);
+        Slide(property + " slider", value);
+    }
+
+    /// Chooses the property's chip and reads its slider.
+    float ValueOf(const std::string& property) {
+        Tap(property);
+        return Offered<Slider>(property + " slider").Value();
+    }
+
     /// Whether a control of that title takes input.
     bool Offers(std::string_view title) { return !ControlsTitled(title).empty(); }
     /// The one control of that title that takes input.

@@ -33,11 +33,6 @@ protected:
         Tap("Edit");
     }
 
-    void SetProperty(const std::string& title, float value) {
-        Tap(title);
-        Slide(title + " slider", value);
-    }
-
     const std::string& LabelOf(int number) { return Slot(number).txt.Text(); }
 };
 

@@ -31,7 +31,7 @@ TEST_F(TextControlsTest, CapitalsAndSpacingBelongToTheirLayerAndDoNotUndoEachOth
     EXPECT_EQ(Prefs().Get(key::CapitalizeTempText), "Hi");
     AddText("Yo");
     EXPECT_TRUE(Object("TextCapitalize.icOff").IsShown());
-    SetProperty("Letter spacing", 3);
+    Set("Letter spacing", 3);
     Tap("Capitals");
     EXPECT_EQ(LabelOf(2), "Y   O   ");
 
@@ -49,7 +49,7 @@ TEST_F(TextControlsTest, CapitalsAndSpacingBelongToTheirLayerAndDoNotUndoEachOth
 
 TEST_F(TextControlsTest, SpacesAndLineBreaksAreSpacedToo) {
     AddText("a b\nc");
-    SetProperty("Letter spacing", 1);
+    Set("Letter spacing", 1);
     EXPECT_EQ(LabelOf(1), "a   b \n c ");
 }
 
@@ -90,7 +90,7 @@ TEST_F(TextControlsTest, EachPropertySetsItsLayerAndIsLoadedFromIt) {
     };
     AddText("a");
     for (const Case& each : cases) {
-        SetProperty(each.title, each.value);
+        Set(each.title, each.value);
         EXPECT_EQ(static_cast<int>(Prefs().Get(key::SliderMode)), each.mode) << each.title;
         EXPECT_EQ(Object<Label>(each.entry + ".vlaueTopTxt").Text(), each.shown) << each.title;
     }

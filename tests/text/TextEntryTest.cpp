@@ -78,7 +78,7 @@ TEST_F(TextEntryTest, TheHundredthLayerIsMadeAndNeverOverwritten) {
 TEST_F(TextEntryTest, OpeningAndClosingTheEntryLeavesTheLayerAsItWas) {
     AddText("ab");
     Tap("Capitals");
-    SetProperty("Letter spacing", 2);
+    Set("Letter spacing", 2);
     AddText("other");
     for (const char* button : {"Done", "Cancel"}) {
         const auto revision = Slot(1).gotxt.Revision();
@@ -97,7 +97,7 @@ TEST_F(TextEntryTest, TypingResetsTheSpacingUnlessTheEntryIsCancelled) {
     };
     AddText("ab");
     Tap("Capitals");
-    SetProperty("Letter spacing", 2);
+    Set("Letter spacing", 2);
 
     EditLayer(1);
     Type("Your text", "abc");
