@@ -11,8 +11,10 @@ View {
         width: hint.implicitWidth + Theme.dp(96)
         height: Theme.target
         radius: height / 2
-        color: Theme.text
+        color: Theme.raised
+        border.width: Theme.dp(3)
+        border.color: Theme.line
 
-        ObjectLabel { id: hint; name: view.name; anchors.centerIn: parent; color: Theme.ground }
+        ObjectLabel { id: hint; name: view.name; anchors.centerIn: parent; color: Theme.text }
     }
 }
