@@ -1,6 +1,7 @@
 #include "core/LayerSlots.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "core/Keys.h"
 
@@ -49,7 +50,8 @@ std::vector<const LayerSlot*> LayerSlots::InDrawingOrder() const {
         }
     }
     std::ranges::sort(layers, {}, [](const LayerSlot* slot) {
-        return std::pair(slot->canvas.Order(), slot->number);
+        const SortingOrder order = slot->canvas.Order();
+        return std::tuple(order.depth, order.precedence, slot->number);
     });
     return layers;
 }

@@ -1,18 +1,16 @@
 #pragma once
 
-#include <compare>
-
 #include "platform/objects/ScreenObject.h"
 
 namespace vorda {
 
-/// A surface with a greater order is drawn over one with a lesser.
+/// A surface of greater depth is drawn over one of lesser depth.
 struct SortingOrder {
     int depth = 0;
-    /// Decides between surfaces of one depth.
+    /// Of two surfaces of one depth, the one with the greater precedence is in front.
     int precedence = 0;
 
-    friend auto operator<=>(SortingOrder, SortingOrder) = default;
+    friend bool operator==(SortingOrder, SortingOrder) = default;
 };
 
 class Surface : public ScreenObject {
