@@ -9,7 +9,7 @@ helper=
 # Runs the calling script again on a display just large enough for a 540 x 1170 window.
 need_display() {
     [[ -n ${ON_TEST_DISPLAY:-} ]] ||
-        ON_TEST_DISPLAY=1 exec xvfb-run -a -s '-screen 0 600x1218x24' "$0" "$vorda"
+        ON_TEST_DISPLAY=1 exec "$(dirname "$0")/../../scripts/on-display" 600x1218 "$0" "$vorda"
     HOME=$(mktemp -d)
     export HOME XDG_CONFIG_HOME=$HOME/.config XDG_RUNTIME_DIR=$HOME QT_QPA_PLATFORM=xcb
     unset XDG_DATA_HOME XDG_STATE_HOME DBUS_SESSION_BUS_ADDRESS
