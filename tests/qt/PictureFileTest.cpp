@@ -18,6 +18,14 @@ QImage Marked(QSize size, const QColor& colour = Qt::white) {
     return image;
 }
 
+/// A 24 x 16 GIF, black in the upper left quarter and red in the lower right: Qt writes no GIF.
+QByteArray Gif() {
+    return QByteArray::fromHex(
+        "47494638396118001000f10200000000ff0000ffffff00000021f90400000000002c0000000018001000000"
+        "22d848f26cbbd09819b2226ea2cc24d1fce780a588964e99d67c0b62ebbbe722cbb740d93b8adef39e8fb71"
+        "828102003b");
+}
+
 QByteArray Encoded(const QImage& image, const char* format) {
     QBuffer buffer;
     EXPECT_TRUE(image.save(&buffer, format));
@@ -108,6 +116,7 @@ TEST_F(PictureFileTest, SaysWhyAFileIsRefused) {
     const QByteArray png = Encoded(Marked({200, 200}), "PNG");
     const QByteArray jpeg = Encoded(Marked({200, 200}), "JPEG");
     const QByteArray bmp = Encoded(Marked({200, 200}), "BMP");
+    const QByteArray webp = Encoded(Marked({200, 200}), "WEBP");
     QByteArray vast = jpeg;
     vast.replace(vast.indexOf("\xFF\xC0") + 5, 4, QByteArray::fromHex("f000 f000"));
     const std::pair<QByteArray, const char*> cases[] = {
@@ -118,15 +127,23 @@ TEST_F(PictureFileTest, SaysWhyAFileIsRefused) {
         {WithExif(jpeg, 1, jpeg).chopped(100), "damaged"},
         {QByteArray(jpeg).remove(jpeg.size() - 200, 100), "damaged"},
         {bmp.chopped(100), "damaged"},
+        {webp.chopped(20), "damaged"},
+        {Gif().chopped(10), "damaged"},
+        {Gif().left(40), "damaged"},
         {vast, "too large"},
     };
     for (const auto& [bytes, reason] : cases) {
         const auto image = Read(bytes);
-        ASSERT_FALSE(image) << reason;
+        ASSERT_FALSE(image) << reason << " at " << bytes.size() << " bytes";
         EXPECT_THAT(image.Reason(), testing::HasSubstr(reason));
     }
     EXPECT_TRUE(Read(jpeg + "a phone's own trailer"));
     EXPECT_TRUE(Read(bmp));
+    EXPECT_TRUE(Read(webp));
+    const auto gif = Read(Gif().chopped(1));
+    ASSERT_TRUE(gif) << "a GIF that lacks only its trailer";
+    EXPECT_EQ(gif->Pixels().front(), 0xFF000000);
+    EXPECT_EQ(gif->Pixels().back(), 0xFFFF0000);
 
     ASSERT_EQ(mkfifo(qPrintable(folder.filePath("pipe")), 0600), 0);
     for (const char* name : {"missing", ".", "pipe"}) {

@@ -50,10 +50,61 @@ bool IsWholeJpeg(const QByteArray& bytes) {
     return false;
 }
 
+/// Whether a GIF holds the whole of its first picture, the one that is read. The decoder would
+/// leave the rest of it unwritten.
+bool IsWholeGif(const QByteArray& bytes) {
+    constexpr int kHeaderBytes = 13;
+    constexpr char kExtension = '\x21';
+    constexpr char kPicture = '\x2C';
+    constexpr int kPictureHeaderBytes = 10;
+    const auto colourTableBytes = [&bytes](qsizetype flagsAt) {
+        const auto flags = static_cast<uchar>(bytes.at(flagsAt));
+        return (flags & 0x80) != 0 ? 3 << ((flags & 7) + 1) : 0;
+    };
+    // Steps over a run of sub-blocks, each led by its length, up to the empty one that ends it.
+    const auto skipBlocks = [&bytes](qsizetype at) {
+        while (at < bytes.size() && bytes[at] != 0) {
+            at += 1 + static_cast<uchar>(bytes[at]);
+        }
+        return at < bytes.size() ? at + 1 : -1;
+    };
+    if (bytes.size() < kHeaderBytes) {
+        return false;
+    }
+    for (qsizetype at = kHeaderBytes + colourTableBytes(10); at >= 0 && at < bytes.size();) {
+        if (bytes[at] == kExtension) {
+            at = skipBlocks(at + 2);
+        } else if (bytes[at] == kPicture && at + kPictureHeaderBytes < bytes.size()) {
+            // After the header come a colour table of its own, the code size and the data.
+            const qsizetype data = at + kPictureHeaderBytes + colourTableBytes(at + 9) + 1;
+            return skipBlocks(data) >= 0;
+        } else {
+            return false;
+        }
+    }
+    return false;
+}
+
 /// Whether a BMP is as long as its header says. The decoder would leave the rest unwritten.
 bool IsWholeBmp(QFile& file) {
     const QByteArray header = file.peek(6);
     return header.size() == 6 && qFromLittleEndian<quint32>(header.data() + 2) <= file.size();
+}
+
+/// Whether the file goes on as far as its own structure says. Some decoders make up what is
+/// missing without failing.
+bool IsWhole(QFile& file, const QByteArray& format) {
+    if (format == "jpeg") {
+        return IsWholeJpeg(file.readAll()) && file.reset();
+    }
+    if (format == "gif") {
+        return IsWholeGif(file.readAll()) && file.reset();
+    }
+    if (format == "bmp") {
+        return IsWholeBmp(file);
+    }
+    // A PNG has its own checks, and the WebP decoder fails on a file cut short.
+    return true;
 }
 
 QSize ReducedSize(QSize size, int longestEdge) {
@@ -106,13 +157,10 @@ Result<Image> Finished(QImage decoded, int longestEdge) {
 }
 
 Result<Image> Decode(QFile& file, const QByteArray& format, int longestEdge) {
+    if (!IsWhole(file, format)) {
+        return kDamaged;
+    }
     const bool jpeg = format == "jpeg";
-    if (jpeg && !(IsWholeJpeg(file.readAll()) && file.reset())) {
-        return kDamaged;
-    }
-    if (format == "bmp" && !IsWholeBmp(file)) {
-        return kDamaged;
-    }
     QImageReader::setAllocationLimit(kMostMebibytes);
     QImageReader reader(&file, format);
     reader.setAutoTransform(true);
