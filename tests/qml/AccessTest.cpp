@@ -65,6 +65,18 @@ TEST_F(AccessTest, AScreenReaderFillsFieldsAndIsOfferedOnlyWhatWorks) {
     EXPECT_EQ(Save().width(), 640);
 }
 
+TEST_F(AccessTest, AScreenReaderScrollsTheStickerTabsOn) {
+    Launch();
+    for (const char* name : {"Start", "Add", "Add sticker"}) {
+        Do(name);
+    }
+    const auto shapeTab = [this] { return Find("Shape")->mapToScene({}).x(); };
+    const double before = shapeTab();
+    Do("More categories");
+    EXPECT_LT(shapeTab(), before - Window().width() / 2);
+    EXPECT_EQ(Offered("More categories"), nullptr) << "the arrow stays once the tabs have moved";
+}
+
 TEST_F(AccessTest, TheKeyboardsFocusPassesOnWhenItsControlGoes) {
     Launch();
     for (const char* name :

@@ -38,11 +38,20 @@ Sheet {
         }
         MouseArea {
             id: arrow
+
+            function more() { tabs.scrollBy(tabs.width - parent.width); }
+            // Qt calls this for a screen reader.
+            function accessiblePressAction() { more(); }
+
             anchors.right: parent.right
             width: Theme.dp(88)
             height: parent.height
             hoverEnabled: true
-            onClicked: tabs.scrollBy(tabs.width - parent.width)
+            onClicked: more()
+            Accessible.role: Accessible.Button
+            Accessible.name: "More categories"
+            // A hidden item would still be offered.
+            Accessible.ignored: !visible
 
             Icon {
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
