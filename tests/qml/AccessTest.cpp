@@ -73,7 +73,7 @@ TEST_F(AccessTest, AScreenReaderScrollsTheStickerTabsOn) {
     const auto shapeTab = [this] { return Find("Shape")->mapToScene({}).x(); };
     const double before = shapeTab();
     Do("More categories");
-    EXPECT_LT(shapeTab(), before - Window().width() / 2);
+    EXPECT_LT(shapeTab(), before - Window().width() / 2.0);
     EXPECT_EQ(Offered("More categories"), nullptr) << "the arrow stays once the tabs have moved";
 }
 
