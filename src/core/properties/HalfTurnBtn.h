@@ -16,7 +16,7 @@ public:
         // Stands only for a tilt that has no entry of its own in the slider panel.
         prefs_.Set(key::SliderMode, SliderMode::NoSlider);
         tilt_.BringUp();
-        tilt_.MoveBy(addsNext_ ? 180 : -180);
+        tilt_.TurnBy(addsNext_ ? 180 : -180);
         addsNext_ = !addsNext_;
         flash_.PlayBtnAnim();
     }

@@ -26,6 +26,19 @@ PropertyControl::PropertyControl(ScreenObject& row, Property property, LayerKind
     ShowValue();
 }
 
+void PropertyControl::TurnBy(float degrees) {
+    constexpr float kTurn = 360;
+    const SliderRange& range = slider_.Range();
+    float angle = slider_.Value() + degrees;
+    while (angle > range.highest && angle - kTurn >= range.lowest) {
+        angle -= kTurn;
+    }
+    while (angle < range.lowest && angle + kTurn <= range.highest) {
+        angle += kTurn;
+    }
+    slider_.SetValue(angle);
+}
+
 void PropertyControl::BringUp() {
     refs_.sliderSetup.SliderUpdate();
     if (property_.panel) {

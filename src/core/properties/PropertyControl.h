@@ -26,6 +26,10 @@ public:
     std::string_view Title() const { return property_.title; }
     Slider& GetSlider() { return slider_; }
     void MoveBy(float distance) { slider_.SetValue(slider_.Value() + distance); }
+    /// Moves an angle's slider by `degrees`. Where that would leave the range, it goes a whole
+    /// turn the other way too, which leaves the layer as it would have been: a turn never stops
+    /// at an end.
+    void TurnBy(float degrees);
 
     /// Asks the slider panel to show this property.
     void BringUp();

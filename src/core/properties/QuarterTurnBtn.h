@@ -19,7 +19,7 @@ public:
 
     void EnableScript() override {
         rotation_.BringUp();
-        rotation_.MoveBy(degrees_);
+        rotation_.TurnBy(degrees_);
         flash_.PlayBtnAnim();
     }
 
