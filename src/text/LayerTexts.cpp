@@ -1,5 +1,7 @@
 #include "text/LayerTexts.h"
 
+#include <algorithm>
+
 #include "core/Keys.h"
 
 namespace vorda {
@@ -25,7 +27,9 @@ void LayerTexts::SetSpacing(LayerSlot& slot, int spaces) {
 
 void LayerTexts::WriteLabel(LayerSlot& slot) {
     const std::string& entered = slot.enteredText.Text();
-    slot.txt.SetText(Spaced(InCapitals(slot) ? culture_.ToUpper(entered) : entered, Spacing(slot)));
+    const int spaces = std::max(Spacing(slot), 0);
+    slot.txt.SetLetterSpacing(spaces);
+    slot.txt.SetText(Spaced(InCapitals(slot) ? culture_.ToUpper(entered) : entered, spaces));
 }
 
 std::string LayerTexts::Spaced(const std::string& text, int spaces) {

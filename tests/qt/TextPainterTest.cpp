@@ -53,6 +53,17 @@ protected:
         return InkOf(Picture());
     }
 
+    /// The lines of a text wrapped in font 1 at the width of `widest` and a little more.
+    std::vector<QString> Wrapped(const QString& text, const QString& widest, int spacing = 0) {
+        Shaper shaper(fonts.Font(1), {});
+        const MeasuredText measured(text, spacing, shaper);
+        std::vector<QString> lines;
+        for (const MeasuredText::Line& line : measured.Wrap(shaper.Shape(widest).width + 1)) {
+            lines.push_back(line.text.toString());
+        }
+        return lines;
+    }
+
     Scene scene;
     LayerSlot slot{scene.Root(), 1};
     FakeLog log;
@@ -61,23 +72,45 @@ protected:
 };
 
 TEST_F(TextPainterTest, LinesBreakBetweenWordsAndOnlyIfNeedBeInsideOne) {
-    Shaper shaper(fonts.Font(1), {});
-    const auto wrap = [&shaper](const QString& text, const QString& widest) {
-        const MeasuredText measured(text, shaper);
-        std::vector<QString> lines;
-        for (const MeasuredText::Line& line : measured.Wrap(shaper.Shape(widest).width + 1)) {
-            lines.push_back(line.text.toString());
-        }
-        return lines;
-    };
-    EXPECT_THAT(wrap("one two   three", "one two"), ElementsAre("one two", "three"));
-    EXPECT_THAT(wrap("a nnnnnnn a", "nnn"), ElementsAre("a", "nnn", "nnn", "n a"));
-    EXPECT_THAT(wrap("a \n\n  b\r\n", "long"), ElementsAre("a", "", "  b", ""));
-    EXPECT_THAT(wrap("e\u0301👍🏽", ""), ElementsAre("e\u0301", "👍🏽"));
-    EXPECT_THAT(wrap("你好，世界", "你好"), ElementsAre("你", "好，", "世界"));
-    EXPECT_THAT(wrap("مرحبا بكم", "مرحبا"), ElementsAre("مرحبا", "بكم"));
-    EXPECT_THAT(wrap("a\u00ADb\uFFFCc\vd", "long"), ElementsAre("abc", "d"));
-    EXPECT_THAT(wrap("", "a"), ElementsAre(""));
+    EXPECT_THAT(Wrapped("one two   three", "one two"), ElementsAre("one two", "three"));
+    EXPECT_THAT(Wrapped("a nnnnnnn a", "nnn"), ElementsAre("a", "nnn", "nnn", "n a"));
+    EXPECT_THAT(Wrapped("a \n\n  b\r\n", "long"), ElementsAre("a", "", "  b", ""));
+    EXPECT_THAT(Wrapped("e\u0301👍🏽", ""), ElementsAre("e\u0301", "👍🏽"));
+    EXPECT_THAT(Wrapped("你好，世界", "你好"), ElementsAre("你", "好，", "世界"));
+    EXPECT_THAT(Wrapped("مرحبا بكم", "مرحبا"), ElementsAre("مرحبا", "بكم"));
+    EXPECT_THAT(Wrapped("a\u00ADb\uFFFCc\vd", "long"), ElementsAre("abc", "d"));
+    EXPECT_THAT(Wrapped("", "a"), ElementsAre(""));
+}
+
+TEST_F(TextPainterTest, LetterSpacingWidensWordsButBreaksLinesOnlyWhereTheTypedTextDoes) {
+    EXPECT_THAT(Wrapped("S P R I N G   B L O O M ", "S P R I N G   B L", 1),
+                ElementsAre("S P R I N G", "B L O O M"));
+    EXPECT_THAT(Wrapped("w  e  l  l  -  k  n  o  w  n  ", "w  e  l  l  -  k  n", 2),
+                ElementsAre("w  e  l  l  -", "k  n  o  w  n"));
+    EXPECT_THAT(Wrapped("a   b \n c ", "a   b", 1), ElementsAre("a   b", " c"));
+    EXPECT_THAT(Wrapped("B L O O M ", "B L O", 1), ElementsAre("B L O", "O M"))
+        << "a word wider than the box breaks inside";
+    EXPECT_THAT(Wrapped("e\u0301 e\u0301   a b ", "e\u0301 e\u0301   a", 1),
+                ElementsAre("e\u0301 e\u0301", "a b"))
+        << "a character is what a person sees";
+    EXPECT_THAT(Wrapped("a \u00AD b ", "a b", 1), ElementsAre("a b")) << "a soft hyphen goes whole";
+    EXPECT_THAT(Wrapped("one two", "one t", 1), ElementsAre("one", "two"))
+        << "a text not spaced so breaks where it stands";
+    EXPECT_THAT(Wrapped("", "a", 3), ElementsAre(""));
+}
+
+TEST_F(TextPainterTest, ALayersLetterSpacingKeepsItsWordsWhole) {
+    // Room for the first word and the start of the second; the font's size is 26.
+    const double unitsPerEm = 26.0 * 3;
+    const double room = Shaper(fonts.Font(1), {}).Shape("S P R I N G   B L O").width;
+    slot.rt.SetSize({static_cast<float>(room * unitsPerEm / kEm), 440});
+    slot.txt.SetText("S P R I N G\nB L O O M");
+    const QImage wordByWord = Picture();
+    slot.txt.SetText("S P R I N G   B L O O M ");
+    slot.txt.SetLetterSpacing(1);
+    EXPECT_TRUE(Picture() == wordByWord);
+    slot.txt.SetLetterSpacing(0);
+    EXPECT_FALSE(Picture() == wordByWord) << "where they were typed, spaces are places to break";
 }
 
 TEST_F(TextPainterTest, ABrokenWordOfJoinedLettersStaysInTheBox) {

@@ -51,6 +51,9 @@ TEST_F(TextControlsTest, SpacesAndLineBreaksAreSpacedToo) {
     AddText("a b\nc");
     Set("Letter spacing", 1);
     EXPECT_EQ(LabelOf(1), "a   b \n c ");
+    EXPECT_EQ(Slot(1).txt.LetterSpacing(), 1) << "so that no line breaks at an added space";
+    Tap("Letter spacing reset");
+    EXPECT_EQ(Slot(1).txt.LetterSpacing(), 0);
 }
 
 TEST_F(TextControlsTest, AlignStepsRightLeftAndCentreAndShowsTheSelectedLayersStep) {

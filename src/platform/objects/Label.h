@@ -37,6 +37,11 @@ public:
     TextAnchor Alignment() const { return alignment_; }
     void SetAlignment(TextAnchor alignment) { Assign(alignment_, alignment); }
 
+    /// How many spaces follow each character of the text as it was typed. They are part of the
+    /// text, and widen it, but a line never breaks at one of them.
+    int LetterSpacing() const { return letterSpacing_; }
+    void SetLetterSpacing(int spaces) { Assign(letterSpacing_, spaces); }
+
     /// A factor on the font's own distance between lines.
     float LineSpacing() const { return lineSpacing_; }
     void SetLineSpacing(float factor) { Assign(lineSpacing_, factor); }
@@ -48,6 +53,7 @@ private:
     FontStyle style_;
     TextAnchor alignment_ = TextAnchor::MiddleCenter;
     float lineSpacing_ = 1;
+    int letterSpacing_ = 0;
 };
 
 }  // namespace vorda

@@ -48,10 +48,11 @@ void TextPainter::Typeset() {
         lineHeight_ = shaper_->LineHeight();
         capitalHeight_ = shaper_->CapitalHeight();
     }
-    if (!measured_ || text_ != label_.Text()) {
+    if (!measured_ || text_ != label_.Text() || spacing_ != label_.LetterSpacing()) {
         text_ = label_.Text();
+        spacing_ = label_.LetterSpacing();
         lines_.clear();
-        measured_.emplace(ToQString(text_), *shaper_);
+        measured_.emplace(ToQString(text_), spacing_, *shaper_);
     }
     if (const double width = box_.Size().x / Scale(); lines_.empty() || width_ != width) {
         width_ = width;

@@ -44,6 +44,7 @@ private:
 
     std::optional<MeasuredText> measured_;
     std::string text_;
+    int spacing_ = 0;
 
     std::vector<MeasuredText::Line> lines_;
     double width_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "qt/Boundaries.h"
+#include "qt/typesetting/SpacedWords.h"
 
 namespace vorda {
 namespace {
@@ -17,10 +18,16 @@ bool IsLineBreak(QStringView character) {
 
 }  // namespace
 
-MeasuredText::MeasuredText(QString text, Shaper& shaper) : text_(std::move(text)), shaper_(shaper) {
+MeasuredText::MeasuredText(QString text, int spacing, Shaper& shaper)
+    : text_(std::move(text)), spacing_(spacing), shaper_(shaper) {
     text_.replace(QChar::Tabulation, QChar::Space);
-    // Pasted texts bring these. Qt leaves a gap for the one, and overprints after the other.
-    text_.remove(QChar::SoftHyphen).remove(QChar::ObjectReplacementCharacter);
+    // Pasted texts bring these. Qt leaves a gap for the one, and overprints after the other. The
+    // spaces added to them go too, or the rest would no longer be spaced evenly.
+    const QString added(spacing_, QChar::Space);
+    for (const QChar unwanted :
+         {QChar(QChar::SoftHyphen), QChar(QChar::ObjectReplacementCharacter)}) {
+        text_.remove(unwanted + added).remove(unwanted);
+    }
     MeasureCharacters();
     MeasureWords();
     ListParagraphs();
@@ -53,7 +60,7 @@ void MeasuredText::MeasureCharacters() {
 
 void MeasuredText::MeasureWords() {
     auto first = characters_.begin();
-    for (const QStringView word : WordsOf(text_)) {
+    for (const QStringView word : WordsOfSpaced(text_, spacing_)) {
         const auto end = std::find_if(first, characters_.end(), [word](const Character& character) {
             return character.text.begin() >= word.end();
         });

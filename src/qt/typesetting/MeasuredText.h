@@ -18,7 +18,8 @@ public:
         Qt::LayoutDirection direction;
     };
 
-    MeasuredText(QString text, Shaper& shaper);
+    /// `spacing` is the number of spaces that follow each character as it was typed.
+    MeasuredText(QString text, int spacing, Shaper& shaper);
 
     /// Breaks between words, and inside a word that is wider than `width` by itself. A line holds
     /// at least one character however narrow it is; an empty paragraph is an empty line.
@@ -56,6 +57,7 @@ private:
     static std::size_t CountBeforeEndSpaces(Characters characters);
 
     QString text_;
+    int spacing_;
     Shaper& shaper_;
     std::vector<Character> characters_;
     std::vector<Paragraph> paragraphs_;
