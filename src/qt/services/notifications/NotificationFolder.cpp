@@ -7,10 +7,14 @@
 #include <QJsonObject>
 
 #include "qt/Conversions.h"
+#include "qt/services/RegularFile.h"
 #include "qt/services/ReplaceFile.h"
 
 namespace vorda {
 namespace {
+
+/// Many times what the longest title and text with their icon's name take.
+constexpr qsizetype kLargestReminder = 64 * 1024;
 
 /// A local time belongs to no zone, so it is converted as UTC, which shifts nothing.
 QString ToText(LocalTime time) {
@@ -28,11 +32,12 @@ std::optional<LocalTime> ToTime(const QString& text) {
 }
 
 std::optional<PendingNotification> Read(const QFileInfo& entry) {
-    QFile file(entry.filePath());
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A file cut short here is damaged JSON, and so passed over.
+    const auto bytes = ReadRegularFile(entry.filePath(), kLargestReminder);
+    if (!bytes) {
         return std::nullopt;
     }
-    const QJsonObject json = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonObject json = QJsonDocument::fromJson(*bytes).object();
     const auto due = ToTime(json["due"].toString());
     if (!due) {
         return std::nullopt;
