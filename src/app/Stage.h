@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/KnownKeys.h"
 #include "core/LayerSlots.h"
 #include "core/SharedObjects.h"
 #include "core/properties/PropertyControl.h"
@@ -21,7 +22,7 @@ struct Stage {
     Stage(const Services& deviceServices, const EditorOptions& editorOptions)
         : services(deviceServices),
           options(editorOptions),
-          prefs(services.preferenceFile),
+          prefs(services.preferenceFile, key::IsKnown),
           ui(scene),
           slots(ui.layers, prefs) {}
 

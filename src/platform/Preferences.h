@@ -27,11 +27,16 @@ struct KeyFamily {
     constexpr Key<Value> operator()(int number) const { return {name, number}; }
 };
 
+/// Tells the stored name of a key that the program uses from any other.
+using KeyFilter = bool (*)(std::string_view stored);
+
 /// The preference store. A key never written reads as 0 or as the empty string, and a write is
 /// seen at once. Real changes reach the file within a second; rewriting a value costs nothing.
 class Preferences : public Interface {
 public:
-    explicit Preferences(PreferenceFile& file);
+    /// Of the file, only the keys that `known` passes are kept; the others leave it with the
+    /// first write.
+    Preferences(PreferenceFile& file, KeyFilter known);
 
     template <class Value>
     Value Get(Key<Value> key) const {
@@ -65,8 +70,8 @@ private:
     void NoteChange();
 
     PreferenceFile& file_;
-    PreferenceTexts texts_;
     PreferenceTexts textsInFile_;
+    PreferenceTexts texts_;
     std::optional<Duration> changeAge_;
 };
 

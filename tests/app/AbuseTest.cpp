@@ -1,3 +1,4 @@
+#include "core/KnownKeys.h"
 #include "support/Monkey.h"
 #include "support/TestEditor.h"
 
@@ -18,6 +19,11 @@ TEST_F(AbuseTest, RandomUseSpoilsNoLayerAndTrapsNobody) {
         ASSERT_NO_THROW(monkey.Run(std::min(actions, kActionsInARun)));
     }
     EXPECT_FALSE(fakes.album.saved.empty() || fakes.gallery.loads.empty()) << "it got nowhere";
+    // Any other would be dropped at the next start.
+    GetStage().prefs.Flush();
+    for (const auto& [stored, text] : fakes.preferenceFile.texts) {
+        EXPECT_TRUE(key::IsKnown(stored)) << stored;
+    }
 }
 
 }  // namespace

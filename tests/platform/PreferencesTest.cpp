@@ -51,5 +51,27 @@ TEST_F(PreferencesTest, WorksOnAStoreThatIsDamagedAndUnwritable) {
     EXPECT_TRUE(Offers("Save"));
 }
 
+TEST_F(PreferencesTest, KeepsOnlyTheKeysThatTheProgramKnows) {
+    file.texts = {{"FontSelect", "12"},
+                  {"ColorSetupSaved", "1"},
+                  {"ColorSetUp_15", "#123456"},
+                  {"RatingOpen", "1234"},
+                  {"Junk", "x"},
+                  {"LetterSpace_101", "2"},
+                  {"LetterSpace_07", "2"},
+                  {"LetterSpace_", "2"},
+                  {"FontSelect_3", "2"},
+                  {"AppStarts ", "9"}};
+    Launch();
+    Wait(1s);
+    EXPECT_THAT(file.texts, Contains(Pair("FontSelect", "12")));
+    EXPECT_THAT(file.texts, Contains(Pair("ColorSetUp_15", "#123456")));
+    EXPECT_THAT(file.texts, Contains(Pair("RatingOpen", "1234")));
+    for (const char* unknown : {"Junk", "LetterSpace_101", "LetterSpace_07", "LetterSpace_",
+                                "FontSelect_3", "AppStarts "}) {
+        EXPECT_FALSE(file.texts.contains(unknown)) << unknown;
+    }
+}
+
 }  // namespace
 }  // namespace vorda
