@@ -108,7 +108,8 @@ TEST_F(FileFailureTest, ANameInUseGetsANumber) {
 
 TEST_F(FileFailureTest, PreferencesComeBackExactlyAndSurviveAFullDisk) {
     const PreferenceTexts texts{{"AppStarts", "3"}, {"Text", "a=b\n[c] 100% é😀\r"}, {"None", ""}};
-    IniPreferenceFile file(folders.configuration + "/Vorda.conf");
+    FakeLog log;
+    IniPreferenceFile file(folders.configuration + "/Vorda.conf", log);
     ASSERT_TRUE(file.Save(texts));
     {
         const auto fullDisk = FullDisk();

@@ -6,13 +6,27 @@
 
 namespace vorda {
 
+namespace {
+
+/// The desktop's pictures folder, if it names one that can be: a relative path would put the
+/// pictures wherever the program was started from, and a path cannot hold a NUL.
+QString PicturesFolder() {
+    const QString named = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (named.isEmpty() || QDir::isRelativePath(named) || named.contains(QChar::Null)) {
+        return QDir::home().filePath("Pictures");
+    }
+    return named;
+}
+
+}  // namespace
+
 Folders Folders::Standard() {
     const QDir program(QCoreApplication::applicationDirPath());
     const QString installedFonts = program.filePath("../share/vorda/fonts");
     return {
         .configuration =
             QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Vorda",
-        .pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+        .pictures = PicturesFolder(),
         .fonts = QDir(installedFonts).exists() ? installedFonts : program.filePath("../fonts"),
     };
 }
@@ -25,7 +39,7 @@ DesktopServices::DesktopServices(const Folders& folders)
       gallery(folders.pictures),
       network(folders.routes),
       notifications(folders.configuration + "/reminders"),
-      preferenceFile(folders.configuration + "/Vorda.conf") {}
+      preferenceFile(folders.configuration + "/Vorda.conf", log) {}
 
 Services DesktopServices::All() {
     return {

@@ -1,12 +1,17 @@
 #include "qt/services/IniPreferenceFile.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <utility>
 
+#include <QByteArrayList>
+
+#include "qt/services/RegularFile.h"
 #include "qt/services/ReplaceFile.h"
 
 namespace vorda {
 namespace {
+
+/// Every key with a long text in it fits many times over.
+constexpr qsizetype kLargestFile = qsizetype{8} << 20;
 
 QByteArray Escaped(const std::string& text) {
     return QByteArray::fromStdString(text).toPercentEncoding("# ");
@@ -20,11 +25,19 @@ std::string Unescaped(const QByteArray& text) {
 
 PreferenceTexts IniPreferenceFile::Load() {
     PreferenceTexts texts;
-    QFile file(path_);
-    if (!QFileInfo(path_).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    auto bytes = ReadRegularFile(path_, kLargestFile);
+    if (!bytes) {
         return texts;
     }
-    for (const QByteArray& line : file.readAll().split('\n')) {
+    if (bytes->size() == kLargestFile) {
+        // The last line may have been cut.
+        bytes->truncate(bytes->lastIndexOf('\n') + 1);
+    }
+    for (QByteArray line : bytes->split('\n')) {
+        // Lines that another editor ended with CR LF.
+        if (line.endsWith('\r')) {
+            line.chop(1);
+        }
         if (const auto equals = line.indexOf('='); equals > 0) {
             texts[Unescaped(line.left(equals))] = Unescaped(line.mid(equals + 1));
         }
@@ -33,11 +46,25 @@ PreferenceTexts IniPreferenceFile::Load() {
 }
 
 bool IniPreferenceFile::Save(const PreferenceTexts& texts) {
+    if (!IsMissingOrRegular(path_)) {
+        TellNotKept(path_ + " is no regular file");
+        return false;
+    }
     QByteArray bytes = "[General]\n";
     for (const auto& [key, text] : texts) {
         bytes += Escaped(key) + '=' + Escaped(text) + '\n';
     }
-    return ReplaceFile(path_, bytes);
+    if (!ReplaceFile(path_, bytes)) {
+        TellNotKept(path_ + " could not be written");
+        return false;
+    }
+    return true;
+}
+
+void IniPreferenceFile::TellNotKept(const QString& cause) {
+    if (!std::exchange(toldNotKept_, true)) {
+        log_.Write(("preferences are not kept: " + cause).toStdString());
+    }
 }
 
 }  // namespace vorda

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "platform/services/Log.h"
 #include "platform/services/PreferenceFile.h"
 
 namespace vorda {
@@ -10,13 +11,19 @@ namespace vorda {
 /// and so replace a whole file with half of one.
 class IniPreferenceFile : public PreferenceFile {
 public:
-    explicit IniPreferenceFile(QString path) : path_(std::move(path)) {}
+    IniPreferenceFile(QString path, Log& log) : path_(std::move(path)), log_(log) {}
 
+    /// Of a file larger than any the program writes, only the start.
     PreferenceTexts Load() override;
     bool Save(const PreferenceTexts& texts) override;
 
 private:
+    /// The first failure of a run, and only that, since every later change tries again.
+    void TellNotKept(const QString& cause);
+
     QString path_;
+    Log& log_;
+    bool toldNotKept_ = false;
 };
 
 }  // namespace vorda
