@@ -2,15 +2,19 @@
 #include <climits>
 
 #include <QDir>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include "qt/services/WriteAll.h"
 #include "support/TestWindow.h"
 
 namespace {
 bool syncFails = false;
-}
+/// A name that another program takes just before the album's next link.
+std::string nameTakenFirst;
+}  // namespace
 
 /// Takes the C library's place, since nothing else makes a healthy disk fail at this call.
 extern "C" int fsync(int fd) {
@@ -19,6 +23,17 @@ extern "C" int fsync(int fd) {
         return -1;
     }
     return static_cast<int>(syscall(SYS_fsync, fd));
+}
+
+/// Takes the C library's place, since nothing else gets between the album's look for a free
+/// name and its naming of the file.
+extern "C" int linkat(int fromfd, const char* from, int tofd, const char* to, int flags) {
+    if (!nameTakenFirst.empty() && nameTakenFirst == to) {
+        QFile intruder(to);
+        intruder.open(QIODevice::WriteOnly);
+        nameTakenFirst.clear();
+    }
+    return static_cast<int>(syscall(SYS_linkat, fromfd, from, tofd, to, flags));
 }
 
 namespace vorda {
@@ -104,6 +119,75 @@ TEST_F(FileFailureTest, ANameInUseGetsANumber) {
         EXPECT_EQ(*album.Save(image, "Vorda", "Vorda_1.jpeg"), expected);
     }
     EXPECT_EQ(AlbumFiles().size(), 3);
+}
+
+TEST_F(FileFailureTest, ANameTakenJustBeforeTheNamingGivesWayToTheNext) {
+    FolderAlbum album(folders.pictures);
+    Image image({2, 2});
+    std::ranges::fill(image.Pixels(), 0);
+    const QString album1 = folders.pictures + "/Vorda/Vorda_1.jpeg";
+    nameTakenFirst = album1.toStdString();
+    const auto saved = album.Save(image, "Vorda", "Vorda_1.jpeg");
+    ASSERT_TRUE(nameTakenFirst.empty()) << "the album named the file by other means";
+    ASSERT_TRUE(saved) << saved.Reason();
+    EXPECT_EQ(*saved, "Vorda_1_2.jpeg");
+    EXPECT_EQ(QFileInfo(album1).size(), 0) << "the other program's file is kept";
+    EXPECT_FALSE(QImage(folders.pictures + "/Vorda/Vorda_1_2.jpeg").isNull());
+}
+
+TEST_F(FileFailureTest, AWriteThatStopsPartWayNamesTheCause) {
+    FolderAlbum album(folders.pictures);
+    Image image({64, 64});
+    std::ranges::fill(image.Pixels(), 0xFF336699);
+    {
+        const auto fullDisk = FullDisk();
+        const auto saved = album.Save(image, "Vorda", "Vorda_1.png");
+        ASSERT_FALSE(saved);
+        EXPECT_THAT(saved.Reason(), testing::HasSubstr("(File too large)"));
+    }
+    QFile full("/dev/full");
+    ASSERT_TRUE(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    EXPECT_EQ(WriteAll(full.handle(), "bytes"), "No space left on device");
+}
+
+TEST_F(FileFailureTest, ASaveRemovesOnlyTheUnfinishedFilesThatNothingWrites) {
+    const QDir folder(folders.pictures + "/Vorda");
+    ASSERT_TRUE(folder.mkpath("."));
+    const auto make = [&folder](const QString& name, bool old) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("part of a picture");
+        file.flush();
+        if (old) {
+            file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                             QFileDevice::FileModificationTime);
+        }
+    };
+    make(".AbCdEf.unfinished", true);
+    make(".GhIjKl.unfinished", true);
+    make(".MnOpQr.unfinished", false);
+    make(".notours.unfinished", true);
+    make("x.StUvWx.unfinished", true);
+    make(".StUvWx.unfinished.png", true);
+    ASSERT_TRUE(
+        QFile::link(folder.filePath(".GhIjKl.unfinished"), folder.filePath(".YzAbCd.unfinished")));
+    ASSERT_TRUE(folder.mkdir(".EfGhIj.unfinished"));
+    // Another program is still writing this one.
+    QFile written(folder.filePath(".GhIjKl.unfinished"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    ASSERT_EQ(flock(written.handle(), LOCK_EX), 0);
+
+    const QStringList before =
+        folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    Image image({2, 2});
+    std::ranges::fill(image.Pixels(), 0);
+    ASSERT_TRUE(FolderAlbum(folders.pictures).Save(image, "Vorda", "Vorda_1.png"));
+    QStringList expected = before;
+    expected.removeOne(".AbCdEf.unfinished");
+    expected.append("Vorda_1.png");
+    expected.sort();
+    EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+              expected);
 }
 
 TEST_F(FileFailureTest, PreferencesComeBackExactlyAndSurviveAFullDisk) {

@@ -55,6 +55,7 @@ TEST_F(SavingTest, AFailedSaveSaysWhy) {
     fakes.album.failure = Failure{"the disk is full"};
     Save("PNG");
     EXPECT_THAT(Object<Label>("saveFailureDialog.message").Text(), HasSubstr("the disk is full"));
+    EXPECT_THAT(fakes.log.lines, Contains("picture not saved: the disk is full"));
     Tap("OK");
     ExpectNothingSavedAndEditingResumed();
 }
@@ -63,6 +64,7 @@ TEST_F(SavingTest, ASizeTextThatIsNoValidSizeFailsTheSave) {
     OpenWorkspace();
     Ui().sizeFields.widthTxt.SetText("0");
     Save("PNG");
+    EXPECT_THAT(fakes.log.lines, Contains(HasSubstr("picture not saved: its width and height")));
     Tap("OK");
     ExpectNothingSavedAndEditingResumed();
 }

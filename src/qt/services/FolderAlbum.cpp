@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include <QBuffer>
 #include <QDir>
@@ -11,6 +12,8 @@
 #include <unistd.h>
 
 #include "qt/Conversions.h"
+#include "qt/services/UnfinishedFiles.h"
+#include "qt/services/WriteAll.h"
 
 namespace vorda {
 namespace {
@@ -24,6 +27,14 @@ QImage OnWhite(const QImage& image) {
     flat.fill(Qt::white);
     QPainter(&flat).drawImage(0, 0, image);
     return flat;
+}
+
+bool IsTaken(const QFileInfo& path) {
+    return path.exists() || path.isSymLink();
+}
+
+Failure CouldNotWrite(const QDir& folder, const QString& cause) {
+    return {QString("%1 could not be written to (%2)").arg(folder.path(), cause).toStdString()};
 }
 
 Result<QByteArray> Encode(const Image& image, bool jpeg) {
@@ -42,36 +53,59 @@ Result<QByteArray> Encode(const Image& image, bool jpeg) {
 
 QString FreePath(const QDir& folder, const QFileInfo& wanted) {
     QFileInfo path(folder, wanted.fileName());
-    for (int copy = 2; path.exists() || path.isSymLink(); ++copy) {
+    for (int copy = 2; IsTaken(path); ++copy) {
         path.setFile(folder, wanted.completeBaseName() + '_' + QString::number(copy) + '.' +
                                  wanted.suffix());
     }
     return path.filePath();
 }
 
-/// The file has no name until it is whole, so a program killed on the way leaves nothing behind,
-/// and the call that names it refuses a name in use.
-Result<std::string> WriteNewFile(const QDir& folder, const QFileInfo& wanted,
-                                 const QByteArray& bytes) {
-    const auto failure = [&folder](const QString& cause) {
-        return Failure{
-            QString("%1 could not be written to (%2)").arg(folder.path(), cause).toStdString()};
-    };
-    QTemporaryFile file(folder.filePath(".XXXXXX.unfinished"));
-    if (!file.open() || file.write(bytes) != bytes.size() || !file.flush()) {
-        return failure(file.errorString());
+/// Writes the whole file, then gives it the first free name: nothing if another program took
+/// that name between the look and the naming. The file has no name until it is whole, so a
+/// program killed on the way leaves nothing behind, and the call that names it refuses a name in
+/// use.
+Result<std::optional<QString>> WriteOnce(const QDir& folder, const QFileInfo& wanted,
+                                         const QByteArray& bytes) {
+    QTemporaryFile file(UnfinishedFileTemplate(folder));
+    if (!file.open()) {
+        return CouldNotWrite(folder, file.errorString());
+    }
+    HoldUnfinished(file.handle());
+    if (const auto cause = WriteAll(file.handle(), bytes)) {
+        return CouldNotWrite(folder, QString::fromStdString(*cause));
     }
     if (fsync(file.handle()) != 0) {
-        return failure(std::strerror(errno));
+        return CouldNotWrite(folder, std::strerror(errno));
     }
     // Some file systems know no permissions; the picture is none the worse for that.
     file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     const QString path = FreePath(folder, wanted);
-    if (!file.rename(path)) {
-        return failure(file.errorString());
+    if (file.rename(path)) {
+        file.setAutoRemove(false);
+        return std::optional(QFileInfo(path).fileName());
     }
-    file.setAutoRemove(false);
-    return QFileInfo(path).fileName().toStdString();
+    if (IsTaken(QFileInfo(path))) {
+        return std::optional<QString>();
+    }
+    return CouldNotWrite(folder, file.errorString());
+}
+
+/// A name lost to another program costs a new file, since one that failed to be named cannot
+/// be named again.
+Result<std::string> WriteNewFile(const QDir& folder, const QFileInfo& wanted,
+                                 const QByteArray& bytes) {
+    constexpr int kTries = 10;
+    RemoveLeftovers(folder);
+    for (int tries = 0; tries < kTries; ++tries) {
+        const auto written = WriteOnce(folder, wanted, bytes);
+        if (!written) {
+            return Failure{written.Reason()};
+        }
+        if (*written) {
+            return (*written)->toStdString();
+        }
+    }
+    return CouldNotWrite(folder, "other programs took every free name first");
 }
 
 }  // namespace

@@ -86,6 +86,7 @@ void DesignSaver::ResampleAndStore(const Image& capture) {
 }
 
 void DesignSaver::ReportFailure(const std::string& reason) {
+    refs_.log.Write("picture not saved: " + reason);
     refs_.failureDialog.Say("The picture was not saved: " + reason + '.');
 }
 
