@@ -28,4 +28,10 @@ void Editor::SetPaused(bool paused) {
     }
 }
 
+void Editor::PressEscape() {
+    if (!stage_.scene.Escape()) {
+        stage_.input.ReportBackKey();
+    }
+}
+
 }  // namespace vorda

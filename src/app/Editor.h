@@ -13,6 +13,8 @@ public:
 
     void RunFrame(Duration elapsed);
     void SetPaused(bool paused);
+    /// Closes what is open in front, as its own button would. Where nothing is, it is the back key.
+    void PressEscape();
 
     Stage& GetStage() { return stage_; }
 

@@ -41,8 +41,11 @@ void LayOutSaving(Stage& stage, const Operations& operations) {
     auto& eyeONBtn = stage.loop.Add<EyeONBtn>(ui.viewBtns.Add<Button>("EyeONBtn", "Preview"), refs);
     auto& eyeOFFBtn = stage.loop.Add<EyeOFFBtn>(ui.OFFBtn, refs);
     stage.loop.Add<SaveViewBtn>(ui.save, eyeONBtn, stage.prefs);
-    stage.loop.Add<CloseSaveViewBtn>(ui.save.saveView.Add<Button>("CloseSaveViewBtn", "Close"),
-                                     eyeOFFBtn);
+    auto& close = ui.save.saveView.Add<Button>("CloseSaveViewBtn", "Close");
+    stage.loop.Add<CloseSaveViewBtn>(close, eyeOFFBtn);
+    // The setup views are hidden during the preview, so these two are the only closers then.
+    stage.scene.AddCloser(close);
+    stage.scene.AddCloser(ui.OFFBtn);
     LayOutFormats(stage, eyeOFFBtn);
 }
 

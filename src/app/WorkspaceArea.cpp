@@ -57,6 +57,8 @@ void LayOutWorkspace(Stage& stage, const Operations& operations) {
         std::vector{&ui.imageSUView, &ui.textSUView, &ui.graphicSUSelect, &ui.graphicSUView,
                     &ui.colorSUView, &ui.backgroundSUView},
         AddSetupTabs(ui.setupViews));
+    // One Close serves every setup view, the sticker picker and the colour view among them.
+    stage.scene.AddCloser(ui.edit.editOFF);
 }
 
 }  // namespace vorda

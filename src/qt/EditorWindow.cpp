@@ -64,12 +64,11 @@ void EditorWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void EditorWindow::keyPressEvent(QKeyEvent* event) {
-    Stage& stage = editor_.GetStage();
     if (event->key() != Qt::Key_Escape) {
         QQuickView::keyPressEvent(event);
         ReportLetter(*event, !event->isAccepted());
-    } else if (!event->isAutoRepeat() && !stage.scene.DismissTopCover()) {
-        stage.input.ReportBackKey();
+    } else if (!event->isAutoRepeat()) {
+        editor_.PressEscape();
     }
 }
 

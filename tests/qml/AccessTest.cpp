@@ -89,6 +89,28 @@ TEST_F(AccessTest, TheKeyboardsFocusPassesOnWhenItsControlGoes) {
     }
 }
 
+TEST_F(AccessTest, EscapeClosesASheetOrThePickerBeforeItArmsTheQuit) {
+    const auto armed = [this] { return GetStage().scene.Find("ed")->IsOnScreen(); };
+    const auto escapeCloses = [&](const QString& inside) {
+        ASSERT_NE(Find(inside), nullptr);
+        Press(Qt::Key_Escape);
+        EXPECT_EQ(Find(inside), nullptr);
+        EXPECT_NE(Find("Edit"), nullptr);
+        EXPECT_FALSE(armed());
+    };
+    OpenWorkspace();
+    Click("Add");
+    Click("Add text");
+    TypeText("Hi");
+    Click("Done");
+    escapeCloses("Bold");
+    Click("Add");
+    Click("Add sticker");
+    escapeCloses("Shape 1");
+    Press(Qt::Key_Escape);
+    EXPECT_TRUE(armed()) << "in the bare workspace it is the back key";
+}
+
 TEST_F(AccessTest, OnlyAButtonThatThePointerMovedToShowsItsTip) {
     const auto showsTip = [this] {
         return std::ranges::any_of(Item("Links").findChildren<QObject*>(),

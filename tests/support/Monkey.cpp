@@ -99,7 +99,7 @@ void Monkey::Act() {
         Pause();
     } else if (choice < 91) {
         Note("Escape");
-        Guarded([this] { stage_.scene.DismissTopCover(); });
+        Guarded([this] { stage_.scene.Escape(); });
     } else {
         Note("the outside");
         Guarded([this] { hooks_.playOutside(random_()); });

@@ -31,12 +31,24 @@ const ScreenObject* Scene::TopCover() const {
     return cover != nullptr ? cover->view : nullptr;
 }
 
-bool Scene::DismissTopCover() {
-    const Cover* cover = FrontCover();
-    if (cover == nullptr || cover->dismiss == nullptr) {
+void Scene::AddCloser(Button& close) {
+    closers_.push_back(&close);
+}
+
+bool Scene::Escape() {
+    Button* button = nullptr;
+    if (const Cover* cover = FrontCover()) {
+        // Nothing behind a cover takes input, so a cover without a button leaves the back key.
+        button = cover->dismiss;
+    } else if (const auto closer = std::ranges::find_if(
+                   closers_, [](const Button* each) { return each->TakesInput(); });
+               closer != closers_.end()) {
+        button = *closer;
+    }
+    if (button == nullptr) {
         return false;
     }
-    cover->dismiss->Tap();
+    button->Tap();
     return true;
 }
 

@@ -46,8 +46,12 @@ public:
     /// of one rank the later is in front. `dismiss` is the button that Escape stands for.
     void AddCover(const ScreenObject& view, CoverRank rank, Button* dismiss = nullptr);
     const ScreenObject* TopCover() const;
-    /// False if there is no front cover, or it has no dismiss button.
-    bool DismissTopCover();
+    /// A button that closes a view which covers nothing, such as a setup view. With no cover in
+    /// front, Escape stands for the first closer added that takes input.
+    void AddCloser(Button& close);
+    /// Taps the button that Escape stands for: the front cover's, or with no cover a closer's.
+    /// False if there is none, so that Escape is the back key.
+    bool Escape();
 
     /// The objects that changed since the last call, each once.
     std::vector<ScreenObject*> TakeChanges();
@@ -68,6 +72,7 @@ private:
     std::unordered_map<std::string_view, ScreenObject*> named_;
     std::map<std::string, std::vector<ScreenObject*>, std::less<>> tagged_;
     std::vector<Cover> coversFrontFirst_;
+    std::vector<Button*> closers_;
     std::vector<ScreenObject*> changed_;
     ScreenObject root_;
 };
