@@ -44,7 +44,7 @@ void FocusKeeper::Keep() {
     if (focused != nullptr && focused->activeFocusOnTab() && focused->isVisible()) {
         place_ = CentreOf(*focused);
         // A dialog hands the focus to its first control without a reason, which shows no ring.
-        if (focused->property("focusReason") == Qt::OtherFocusReason) {
+        if (focused->property("focusReason").toInt() == Qt::OtherFocusReason) {
             focused->setProperty("focusReason", Qt::TabFocusReason);
         }
     } else if (QQuickItem* nearest = NearestControl()) {

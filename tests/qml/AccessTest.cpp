@@ -89,6 +89,34 @@ TEST_F(AccessTest, TheKeyboardsFocusPassesOnWhenItsControlGoes) {
     }
 }
 
+TEST_F(AccessTest, ASheetThatComesUpGivesTheKeyboardToItsFirstControl) {
+    const std::pair<const char*, const char*> steps[] = {
+        {"Start", "Add"},
+        {"Background", "Colours"},
+        {"Colours", "Saturation and value"},
+        {"Close", "Edit"},
+        {"Add", "Add"},
+        {"Add sticker", "Shape"},
+        {"Shape 20", "Sticker"},
+        {"Close", "Edit"},
+        {"Add", "Add"},
+        {"Add text", "Your text"},
+    };
+    Launch();
+    for (const auto& [name, focused] : steps) {
+        TabTo(name);
+        Press(Qt::Key_Space);
+        EXPECT_EQ(Focused(), focused) << "after " << name;
+        // A field and a colour pad always show that they have the keyboard.
+        const QVariant ring = Window().activeFocusItem()->property("visualFocus");
+        EXPECT_TRUE(!ring.isValid() || ring.toBool()) << "after " << name;
+    }
+    TypeText("Hi");
+    TabTo("Done");
+    Press(Qt::Key_Space);
+    EXPECT_EQ(Focused(), "Text") << "the sheet under the entry";
+}
+
 TEST_F(AccessTest, EscapeClosesASheetOrThePickerBeforeItArmsTheQuit) {
     const auto armed = [this] { return GetStage().scene.Find("ed")->IsOnScreen(); };
     const auto escapeCloses = [&](const QString& inside) {

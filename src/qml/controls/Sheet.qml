@@ -12,6 +12,24 @@ View {
     property int bodyHeight: Theme.dp(500)
     property string closeButton: "editOFF"
     property bool confirms: true
+    // The first control in the order of Tab. It takes the keyboard when the sheet comes up, and
+    // again when the entry or dialog in front of the sheet goes.
+    readonly property Item firstControl: visible ? firstControlIn(sheet) : null
+    readonly property bool ready: firstControl !== null && firstControl.enabled
+
+    function firstControlIn(item: Item): Item {
+        for (let index = 0; index < item.children.length; ++index) {
+            const child = item.children[index];
+            if (child.visible) {
+                const control = child.activeFocusOnTab ? child : firstControlIn(child);
+                if (control !== null)
+                    return control;
+            }
+        }
+        return null;
+    }
+
+    onReadyChanged: if (ready) firstControl.forceActiveFocus()
 
     children: Panel {
         anchors.bottom: parent.bottom
