@@ -1,6 +1,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "qt/items/IconItem.h"
 #include "support/TestWindow.h"
 
 namespace vorda {
@@ -100,6 +101,23 @@ TEST_F(WindowColoursTest, APointGivesTheColourThatIsDrawnThereAtAnyWindowSize) {
             expectAsDrawn(kSquare, share, 4);
         }
     }
+}
+
+TEST_F(WindowColoursTest, TheButtonThatOpensTheColourViewShowsTheViewsOwnIcon) {
+    const auto iconOf = [this](const QString& button) {
+        const auto* icon = Item(button).findChild<IconItem*>();
+        return icon != nullptr ? icon->property("name").toString() : QString();
+    };
+    OpenWorkspace();
+    const auto& heading = dynamic_cast<ImageObject&>(*GetStage().scene.Find("paintIC"));
+    const QString viewIcon = ToQString(std::get<IconPicture>(heading.GetPicture()).name);
+    Click("Background");
+    EXPECT_EQ(iconOf("Colours"), viewIcon) << "on the background's sheet";
+    Click("Close");
+    Click("Add");
+    Click("Add sticker");
+    Click("Shape 1");
+    EXPECT_EQ(iconOf("Colours"), viewIcon) << "on a layer's sheet";
 }
 
 TEST_F(WindowColoursTest, ThePickerAndItsDialogWorkFromTheKeyboard) {

@@ -19,7 +19,7 @@ Item {
             IconButton {
                 required property string modelData
                 name: modelData
-                iconName: "pipette"
+                iconName: "palette"
             }
         }
     }

@@ -13,7 +13,7 @@ Sheet {
         columnSpacing: Math.floor((parent.width - columns * Theme.target) / (columns - 1))
         rowSpacing: Theme.gap
 
-        IconButton { name: "backgroundSwatches.OpenColorSU"; iconName: "pipette" }
+        IconButton { name: "backgroundSwatches.OpenColorSU"; iconName: "palette" }
         IconButton {
             name: "BGColorTransparent"
             iconName: "droplet-off"
