@@ -7,6 +7,7 @@
 #include "shell/Settings.h"
 #include "shell/aids/ClearPrefsTestBtn.h"
 #include "shell/links/LinkButtons.h"
+#include "shell/links/OpenFailure.h"
 #include "shell/links/PanelButtons.h"
 #include "shell/links/PromptButtons.h"
 
@@ -102,6 +103,10 @@ RatingCountdown LayOutLinks(Stage& stage) {
     const MessageDialog networkDialog(stage.scene, stage.ui.dialogs, "networkDialog",
                                       "There is no internet connection.");
     const Outside outside{stage.services.network, stage.services.addressOpener, networkDialog.view};
+    const MessageDialog openFailureDialog(stage.scene, stage.ui.dialogs, "openFailureDialog",
+                                          "No application on this device could open the link.");
+    stage.loop.Add<OpenFailure>(stage.ui.dialogs, stage.services.addressOpener,
+                                openFailureDialog.view);
 
     auto& view = stage.scene.Root().AddHidden("settingsView");
     LinksPanel panel{view, view.AddHidden<Animator>("SettingsOn"), {}};

@@ -50,6 +50,30 @@ TEST_F(LinksWindowTest, LinksPromptsAndSharingReachTheDesktop) {
     EXPECT_NE(Find("Start"), nullptr) << "a tap beside the panel closes it";
 }
 
+TEST_F(LinksWindowTest, ALinkThatTheDesktopCannotOpenSaysSo) {
+    const QTemporaryDir bin;
+    const QString opener = bin.filePath("xdg-open");
+    ASSERT_TRUE(ReplaceFile(opener, "#!/bin/sh\nexit 3\n"));
+    ASSERT_TRUE(QFile::setPermissions(opener, QFile::ReadOwner | QFile::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toLocal8Bit() + ":" + path);
+    GoOnline();
+    Launch();
+    Click("Links");
+    Click("Rate");
+    const ScreenObject& dialog = *GetStage().scene.Find("openFailureDialog");
+    const bool said = QTest::qWaitFor(
+        [&] {
+            Settle();
+            return dialog.IsOnScreen();
+        },
+        30'000);
+    qputenv("PATH", path);
+    ASSERT_TRUE(said);
+    Click("OK");
+    EXPECT_NE(Find("Rate"), nullptr);
+}
+
 TEST_F(LinksWindowTest, NoShellReadsAnAddress) {
     const std::string address = "https://example.com/a b;$(echo c)&d='%2b'";
     Launch();

@@ -47,6 +47,33 @@ TEST_F(LinksTest, OfflineEveryWayOutShowsTheDialogInstead) {
     EXPECT_THAT(TakeOpened(), IsEmpty());
 }
 
+TEST_F(LinksTest, ALinkThatNoApplicationOpensShowsADialog) {
+    const std::vector<std::string> ways[] = {
+        {"Rate"},
+        {"Mail"},
+        {"Instagram"},
+        {"Facebook"},
+        {"More apps"},
+        {"Privacy policy"},
+        {"Enjoying Vorda?", "Rate now"},
+        {"Follow us", "Follow"},
+        {"Share", "Send by mail"},
+    };
+    fakes.addressOpener.fails = true;
+    for (const auto& way : ways) {
+        for (const std::string& title : way) {
+            Tap(title);
+        }
+        EXPECT_EQ(TakeOpened().size(), 1) << way.front();
+        EXPECT_TRUE(Object("openFailureDialog").IsOnScreen()) << way.front();
+        Tap("OK");
+        EXPECT_TRUE(Offers("Close")) << way.front() << " left a dialog open";
+    }
+    fakes.addressOpener.fails = false;
+    Tap("Rate");
+    EXPECT_FALSE(Object("openFailureDialog").IsOnScreen());
+}
+
 TEST_F(LinksTest, SharingOffersTheTextToCopyOrToMail) {
     const std::string text = "Vorda " + std::string(setting::kStoreWebAddress);
     Tap("Share");

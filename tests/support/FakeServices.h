@@ -10,9 +10,16 @@
 namespace vorda {
 
 struct FakeAddressOpener : AddressOpener {
-    void Open(std::string_view address) override { opened.emplace_back(address); }
+    void Open(std::string_view address) override {
+        opened.emplace_back(address);
+        failed = failed || fails;
+    }
+    bool TakeFailure() override { return std::exchange(failed, false); }
 
     std::vector<std::string> opened;
+    /// Whether no application takes the addresses.
+    bool fails = false;
+    bool failed = false;
 };
 
 struct FakeAdvertising : Advertising {
