@@ -8,7 +8,7 @@
 namespace vorda {
 
 struct PictureFormat {
-    /// As Qt's decoders call it, and as its media type does after "image/".
+    /// As its media type names it after "image/".
     const char* name;
     const char* title;
     const char* filePatterns;

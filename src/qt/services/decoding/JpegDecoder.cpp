@@ -1,0 +1,207 @@
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include <jpeglib.h>
+// Only after the library's own header, whose configuration decides which messages there are.
+#include <jerror.h>
+
+#include "qt/services/decoding/ColourConversion.h"
+#include "qt/services/decoding/Decoders.h"
+#include "qt/services/decoding/Orientation.h"
+#include "qt/services/decoding/Refusals.h"
+#include "qt/services/decoding/RowShrinker.h"
+
+namespace vorda {
+namespace {
+
+constexpr int kExifMarker = JPEG_APP0 + 1;
+constexpr int kIccMarker = JPEG_APP0 + 2;
+constexpr int kScaleDenominator = 8;
+
+struct Errors {
+    jpeg_error_mgr manager;
+    std::jmp_buf escape;
+    int fatal = 0;
+    /// The decoder makes up what a file has lost and goes on, saying so only in a warning.
+    bool lost = false;
+};
+
+void Escape(j_common_ptr info) {
+    auto* errors = reinterpret_cast<Errors*>(info->err);
+    errors->fatal = errors->manager.msg_code;
+    std::longjmp(errors->escape, 1);
+}
+
+void Note(j_common_ptr info, int level) {
+    auto* errors = reinterpret_cast<Errors*>(info->err);
+    const int code = errors->manager.msg_code;
+    if (level < 0 &&
+        (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER || code == JWRN_HUFF_BAD_CODE ||
+         code == JWRN_ARITH_BAD_CODE || code == JWRN_MUST_RESYNC)) {
+        errors->lost = true;
+    }
+}
+
+/// Everything of one decode that outlives a jump out of the decoder lives here, in the frame of
+/// the caller, so that no jump skips a destructor.
+struct Job {
+    jpeg_decompress_struct info{};
+    Errors errors;
+    int longestEdge = 0;
+    std::optional<Failure> refusal;
+    std::optional<RowShrinker> shrinker;
+    std::optional<ColourConversion> conversion;
+    std::vector<std::uint8_t> row;
+    std::vector<std::uint8_t> rgba;
+    bool cmyk = false;
+    int orientation = 1;
+};
+
+int ScaleNumerator(const jpeg_decompress_struct& info, int longestEdge) {
+    const long long longer = std::max(info.image_width, info.image_height);
+    for (int numerator = 1; numerator < kScaleDenominator; ++numerator) {
+        if (longer * numerator >= static_cast<long long>(longestEdge) * kScaleDenominator) {
+            return numerator;
+        }
+    }
+    return kScaleDenominator;
+}
+
+/// Reads what the header brought: the size, the orientation and the colour profile.
+bool Prepare(Job& job, JOCTET* icc, unsigned iccBytes) {
+    const std::unique_ptr<JOCTET, decltype(&std::free)> owned(icc, &std::free);
+    jpeg_decompress_struct& info = job.info;
+    if (static_cast<long long>(info.image_width) * info.image_height > kMostStreamedPixels) {
+        job.refusal = kTooLarge;
+        return false;
+    }
+    for (jpeg_saved_marker_ptr marker = info.marker_list; marker != nullptr;
+         marker = marker->next) {
+        if (marker->marker == kExifMarker && marker->data_length > 6 &&
+            std::equal(marker->data, marker->data + 6, "Exif\0\0")) {
+            job.orientation = ExifOrientation({marker->data, marker->data_length});
+            break;
+        }
+    }
+    job.cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    if (icc != nullptr) {
+        const auto input = !job.cmyk               ? ColourConversion::Input::kRgba
+                           : info.saw_Adobe_marker ? ColourConversion::Input::kInvertedCmyk
+                                                   : ColourConversion::Input::kCmyk;
+        const bool grey = info.jpeg_color_space == JCS_GRAYSCALE;
+        auto conversion = ColourConversion::FromIcc(
+            {icc, iccBytes}, grey ? ColourConversion::Input::kGreyAsRgba : input);
+        if (!conversion) {
+            job.refusal = Failure{conversion.Reason()};
+            return false;
+        }
+        job.conversion = std::move(*conversion);
+    }
+    info.out_color_space = job.cmyk ? JCS_CMYK : JCS_EXT_RGBA;
+    info.scale_num = ScaleNumerator(info, job.longestEdge);
+    info.scale_denom = kScaleDenominator;
+    info.mem->max_memory_to_use = kMostBytes;
+    return true;
+}
+
+void StartRows(Job& job) {
+    const jpeg_decompress_struct& info = job.info;
+    job.shrinker.emplace(
+        PixelSize{static_cast<int>(info.output_width), static_cast<int>(info.output_height)},
+        job.longestEdge);
+    job.row.resize(static_cast<std::size_t>(info.output_width) * 4);
+    job.rgba.resize(job.row.size());
+}
+
+/// Brings CMYK to RGB by the plain formula where the file names no profile.
+void PlainCmyk(const std::vector<std::uint8_t>& cmyk, std::vector<std::uint8_t>& rgba,
+               bool inverted) {
+    for (std::size_t at = 0; at < cmyk.size(); at += 4) {
+        const auto ink = [&](int channel) {
+            const int stored = cmyk[at + channel];
+            return inverted ? stored : 255 - stored;
+        };
+        const int black = ink(3);
+        for (int channel = 0; channel < 3; ++channel) {
+            rgba[at + channel] = static_cast<std::uint8_t>((ink(channel) * black + 127) / 255);
+        }
+        rgba[at + 3] = 0xFF;
+    }
+}
+
+void TakeRow(Job& job) {
+    if (job.cmyk) {
+        if (job.conversion) {
+            job.conversion->ApplyCmyk(job.row, job.rgba);
+        } else {
+            PlainCmyk(job.row, job.rgba, job.info.saw_Adobe_marker != 0);
+        }
+        job.shrinker->Add(job.rgba);
+        return;
+    }
+    if (job.conversion) {
+        job.conversion->Apply(job.row);
+    }
+    job.shrinker->Add(job.row);
+}
+
+/// Runs the decoder. Only plain values live in this frame, since an error jumps back into it.
+bool Run(Job& job, FileBytes file) {
+    jpeg_decompress_struct& info = job.info;
+    info.err = jpeg_std_error(&job.errors.manager);
+    job.errors.manager.error_exit = Escape;
+    job.errors.manager.emit_message = Note;
+    if (setjmp(job.errors.escape) != 0) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, file.data(), static_cast<unsigned long>(file.size()));
+    jpeg_save_markers(&info, kExifMarker, 0xFFFF);
+    jpeg_save_markers(&info, kIccMarker, 0xFFFF);
+    jpeg_read_header(&info, TRUE);
+    JOCTET* icc = nullptr;
+    unsigned iccBytes = 0;
+    if (jpeg_read_icc_profile(&info, &icc, &iccBytes) == 0) {
+        icc = nullptr;
+    }
+    if (!Prepare(job, icc, iccBytes)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_start_decompress(&info);
+    StartRows(job);
+    JSAMPROW row = job.row.data();
+    while (info.output_scanline < info.output_height) {
+        jpeg_read_scanlines(&info, &row, 1);
+        TakeRow(job);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+}  // namespace
+
+Result<Image> DecodeJpeg(FileBytes file, int longestEdge) {
+    Job job;
+    job.longestEdge = longestEdge;
+    if (!Run(job, file)) {
+        if (job.refusal) {
+            return *job.refusal;
+        }
+        const bool memory =
+            job.errors.fatal == JERR_OUT_OF_MEMORY || job.errors.fatal == JERR_NO_BACKING_STORE;
+        return memory ? kTooLarge : kDamaged;
+    }
+    if (job.errors.lost) {
+        return kDamaged;
+    }
+    return Upright(std::move(*job.shrinker).Finish(), job.orientation);
+}
+
+}  // namespace vorda

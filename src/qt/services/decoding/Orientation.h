@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "platform/Image.h"
+
+namespace vorda {
+
+/// The orientation that EXIF data gives, 1 to 8, or 1 where it gives none or is unreadable.
+/// `exif` is the TIFF structure, with or without the "Exif\0\0" that leads it in a JPEG.
+int ExifOrientation(std::span<const std::uint8_t> exif);
+
+/// The picture turned and mirrored as the EXIF orientation asks, so that it shows upright.
+Image Upright(Image stored, int orientation);
+
+}  // namespace vorda

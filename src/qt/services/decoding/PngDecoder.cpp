@@ -1,0 +1,139 @@
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <spng.h>
+
+#include "qt/services/decoding/ColourConversion.h"
+#include "qt/services/decoding/Decoders.h"
+#include "qt/services/decoding/Orientation.h"
+#include "qt/services/decoding/Refusals.h"
+#include "qt/services/decoding/RowShrinker.h"
+
+namespace vorda {
+namespace {
+
+struct ContextRelease {
+    void operator()(spng_ctx* context) const { spng_ctx_free(context); }
+};
+using Context = std::unique_ptr<spng_ctx, ContextRelease>;
+
+/// The conversion that the file's colour chunks ask for: none for sRGB or where it names nothing.
+Result<std::optional<ColourConversion>> ConversionOf(spng_ctx* context, const spng_ihdr& header) {
+    std::uint8_t intent = 0;
+    if (spng_get_srgb(context, &intent) == 0) {
+        return std::optional<ColourConversion>();
+    }
+    spng_iccp icc{};
+    if (spng_get_iccp(context, &icc) == 0) {
+        const bool grey = header.color_type == SPNG_COLOR_TYPE_GRAYSCALE ||
+                          header.color_type == SPNG_COLOR_TYPE_GRAYSCALE_ALPHA;
+        return ColourConversion::FromIcc(
+            {reinterpret_cast<const std::uint8_t*>(icc.profile), icc.profile_len},
+            grey ? ColourConversion::Input::kGreyAsRgba : ColourConversion::Input::kRgba);
+    }
+    double gamma = 0;
+    if (spng_get_gama(context, &gamma) != 0 || gamma <= 0) {
+        return std::optional<ColourConversion>();
+    }
+    std::optional<std::array<double, 8>> chromaticities;
+    spng_chrm chrm{};
+    if (spng_get_chrm(context, &chrm) == 0) {
+        chromaticities = {chrm.white_point_x, chrm.white_point_y, chrm.red_x,  chrm.red_y,
+                          chrm.green_x,       chrm.green_y,       chrm.blue_x, chrm.blue_y};
+    }
+    return ColourConversion::FromGamma(gamma, chromaticities);
+}
+
+int OrientationOf(spng_ctx* context) {
+    spng_exif exif{};
+    if (spng_get_exif(context, &exif) != 0) {
+        return 1;
+    }
+    return ExifOrientation({reinterpret_cast<const std::uint8_t*>(exif.data), exif.length});
+}
+
+/// Rows of an interlaced file come in seven passes, so the picture is gathered whole first.
+bool ReadInterlaced(spng_ctx* context, const spng_ihdr& header, RowShrinker& shrinker,
+                    const std::optional<ColourConversion>& conversion) {
+    const std::size_t stride = std::size_t{header.width} * 4;
+    std::vector<std::uint8_t> whole(stride * header.height);
+    int status = 0;
+    do {
+        spng_row_info row{};
+        status = spng_get_row_info(context, &row);
+        if (status != 0) {
+            break;
+        }
+        status = spng_decode_row(context, &whole[row.row_num * stride], stride);
+    } while (status == 0);
+    if (status != SPNG_EOI) {
+        return false;
+    }
+    for (std::uint32_t y = 0; y < header.height; ++y) {
+        const std::span<std::uint8_t> row(&whole[y * stride], stride);
+        if (conversion) {
+            conversion->Apply(row);
+        }
+        shrinker.Add(row);
+    }
+    return true;
+}
+
+bool ReadInOrder(spng_ctx* context, RowShrinker& shrinker,
+                 const std::optional<ColourConversion>& conversion) {
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(shrinker.Source().width) * 4);
+    int status = 0;
+    do {
+        status = spng_decode_row(context, row.data(), row.size());
+        if (status == 0 || status == SPNG_EOI) {
+            if (conversion) {
+                conversion->Apply(row);
+            }
+            shrinker.Add(row);
+        }
+    } while (status == 0);
+    return status == SPNG_EOI;
+}
+
+}  // namespace
+
+Result<Image> DecodePng(FileBytes file, int longestEdge) {
+    const Context context(spng_ctx_new(0));
+    if (!context) {
+        return kTooLarge;
+    }
+    // A file cut short or altered on its way is refused, whichever chunk it hits.
+    spng_set_crc_action(context.get(), SPNG_CRC_ERROR, SPNG_CRC_ERROR);
+    spng_set_chunk_limits(context.get(), kMostBytes, kMostBytes);
+    spng_set_png_buffer(context.get(), file.data(), file.size());
+    spng_ihdr header{};
+    if (spng_get_ihdr(context.get(), &header) != 0) {
+        return kDamaged;
+    }
+    const long long pixels = static_cast<long long>(header.width) * header.height;
+    if (pixels > (header.interlace_method != 0 ? kMostBytes / 4 : kMostStreamedPixels)) {
+        return kTooLarge;
+    }
+    auto conversion = ConversionOf(context.get(), header);
+    if (!conversion) {
+        return Failure{conversion.Reason()};
+    }
+    if (spng_decode_image(context.get(), nullptr, 0, SPNG_FMT_RGBA8,
+                          SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE) != 0) {
+        return kDamaged;
+    }
+    RowShrinker shrinker({static_cast<int>(header.width), static_cast<int>(header.height)},
+                         longestEdge);
+    const bool whole = header.interlace_method != 0
+                           ? ReadInterlaced(context.get(), header, shrinker, *conversion)
+                           : ReadInOrder(context.get(), shrinker, *conversion);
+    if (!whole) {
+        return kDamaged;
+    }
+    // Read last, since the chunk may come after the pixels.
+    return Upright(std::move(shrinker).Finish(), OrientationOf(context.get()));
+}
+
+}  // namespace vorda

@@ -1,0 +1,124 @@
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <webp/decode.h>
+#include <webp/demux.h>
+
+#include "qt/services/decoding/ColourConversion.h"
+#include "qt/services/decoding/Decoders.h"
+#include "qt/services/decoding/Orientation.h"
+#include "qt/services/decoding/Refusals.h"
+#include "qt/services/decoding/RowShrinker.h"
+
+namespace vorda {
+namespace {
+
+struct DemuxRelease {
+    void operator()(WebPDemuxer* demux) const { WebPDemuxDelete(demux); }
+};
+
+/// The bytes of the first chunk of a kind, or none.
+std::vector<std::uint8_t> ChunkOf(WebPDemuxer* demux, const char* fourCc) {
+    WebPChunkIterator chunk{};
+    std::vector<std::uint8_t> bytes;
+    if (WebPDemuxGetChunk(demux, fourCc, 1, &chunk) != 0) {
+        bytes.assign(chunk.chunk.bytes, chunk.chunk.bytes + chunk.chunk.size);
+    }
+    WebPDemuxReleaseChunkIterator(&chunk);
+    return bytes;
+}
+
+Failure Refusal(VP8StatusCode status) {
+    switch (status) {
+        case VP8_STATUS_OUT_OF_MEMORY:
+            return kTooLarge;
+        case VP8_STATUS_UNSUPPORTED_FEATURE:
+            return kUnsupported;
+        default:
+            return kDamaged;
+    }
+}
+
+/// Decoded RGBA, freed by the decoder's own call.
+struct Decoded {
+    WebPDecoderConfig config{};
+    Decoded() { WebPInitDecoderConfig(&config); }
+    Decoded(const Decoded&) = delete;
+    Decoded& operator=(const Decoded&) = delete;
+    ~Decoded() { WebPFreeDecBuffer(&config.output); }
+
+    const WebPRGBABuffer& Pixels() const { return config.output.u.RGBA; }
+};
+
+}  // namespace
+
+Result<Image> DecodeWebp(FileBytes file, int longestEdge) {
+    const WebPData data{file.data(), file.size()};
+    const std::unique_ptr<WebPDemuxer, DemuxRelease> demux(WebPDemux(&data));
+    if (!demux) {
+        return kDamaged;
+    }
+    const PixelSize canvas{static_cast<int>(WebPDemuxGetI(demux.get(), WEBP_FF_CANVAS_WIDTH)),
+                           static_cast<int>(WebPDemuxGetI(demux.get(), WEBP_FF_CANVAS_HEIGHT))};
+    WebPIterator frame{};
+    if (WebPDemuxGetFrame(demux.get(), 1, &frame) == 0) {
+        return kDamaged;
+    }
+    const std::unique_ptr<WebPIterator, decltype(&WebPDemuxReleaseIterator)> releaseFrame(
+        &frame, &WebPDemuxReleaseIterator);
+    // Only the first picture of an animation is read; one smaller than the canvas lies on a
+    // transparent canvas, and is held whole at its own size.
+    const bool whole = frame.x_offset == 0 && frame.y_offset == 0 && frame.width == canvas.width &&
+                       frame.height == canvas.height;
+    if (!whole && static_cast<long long>(canvas.width) * canvas.height > kMostBytes / 4) {
+        return kTooLarge;
+    }
+    const std::vector<std::uint8_t> icc = ChunkOf(demux.get(), "ICCP");
+    std::optional<ColourConversion> colours;
+    if (!icc.empty()) {
+        auto read = ColourConversion::FromIcc(icc, ColourConversion::Input::kRgba);
+        if (!read) {
+            return Failure{read.Reason()};
+        }
+        colours = std::move(*read);
+    }
+    const std::vector<std::uint8_t> exif = ChunkOf(demux.get(), "EXIF");
+
+    Decoded decoded;
+    decoded.config.output.colorspace = MODE_RGBA;
+    const PixelSize reduced = ReducedSize(canvas, longestEdge);
+    if (whole && reduced != canvas) {
+        decoded.config.options.use_scaling = 1;
+        decoded.config.options.scaled_width = reduced.width;
+        decoded.config.options.scaled_height = reduced.height;
+    }
+    const VP8StatusCode status =
+        WebPDecode(frame.fragment.bytes, frame.fragment.size, &decoded.config);
+    if (status != VP8_STATUS_OK) {
+        return Refusal(status);
+    }
+    const WebPRGBABuffer& pixels = decoded.Pixels();
+    const PixelSize size =
+        whole ? PixelSize{decoded.config.output.width, decoded.config.output.height} : canvas;
+    RowShrinker shrinker(size, longestEdge);
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(size.width) * 4);
+    for (int y = 0; y < size.height; ++y) {
+        const int frameY = whole ? y : y - frame.y_offset;
+        std::ranges::fill(row, 0);
+        if (frameY >= 0 && frameY < decoded.config.output.height) {
+            const std::uint8_t* from =
+                pixels.rgba + static_cast<std::size_t>(frameY) * pixels.stride;
+            std::copy_n(from, std::size_t{4} * decoded.config.output.width,
+                        row.begin() + (whole ? 0 : std::size_t{4} * frame.x_offset));
+        }
+        if (colours) {
+            colours->Apply(row);
+        }
+        shrinker.Add(row);
+    }
+    return Upright(std::move(shrinker).Finish(), exif.empty() ? 1 : ExifOrientation(exif));
+}
+
+}  // namespace vorda
