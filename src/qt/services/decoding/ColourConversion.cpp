@@ -84,9 +84,10 @@ std::optional<ColourConversion> ColourConversion::Between(std::shared_ptr<Engine
     cmsHPROFILE sRgb = cmsCreate_sRGBProfileTHR(engine->context);
     const bool grey = input == Input::kGreyAsRgba;
     const bool alpha = input == Input::kRgba;
-    engine->transform = cmsCreateTransformTHR(engine->context, engine->source, PixelType(input),
-                                              sRgb, grey || !alpha ? TYPE_RGB_8 : TYPE_RGBA_8,
-                                              INTENT_PERCEPTUAL, alpha ? cmsFLAGS_COPY_ALPHA : 0);
+    engine->transform =
+        cmsCreateTransformTHR(engine->context, engine->source, PixelType(input), sRgb,
+                              grey || !alpha ? TYPE_RGB_8 : TYPE_RGBA_8,
+                              INTENT_RELATIVE_COLORIMETRIC, alpha ? cmsFLAGS_COPY_ALPHA : 0);
     cmsCloseProfile(sRgb);
     if (engine->transform == nullptr) {
         return std::nullopt;

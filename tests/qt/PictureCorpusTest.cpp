@@ -1,0 +1,386 @@
+#include <cmath>
+#include <functional>
+
+#include <QColorSpace>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTransform>
+#include <QtEndian>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "qt/services/PictureFile.h"
+#include "support/ColourProfiles.h"
+#include "support/PictureBytes.h"
+
+namespace vorda {
+namespace {
+
+using namespace vorda::test;
+
+/// A decoder's pixel from straight colour: premultiplied, rounded.
+Pixel Premultiplied(int r, int g, int b, int a) {
+    const auto times = [a](int c) { return static_cast<Pixel>((c * a + 127) / 255); };
+    return static_cast<Pixel>(a) << 24 | times(r) << 16 | times(g) << 8 | times(b);
+}
+
+int Channel(Pixel pixel, int at) {
+    return static_cast<int>(pixel >> (8 * at) & 0xFF);
+}
+
+/// The first pixel, if any, at which a channel differs by more than `leeway`.
+std::string Mismatch(const Image& image, PixelSize size, const std::vector<Pixel>& expected,
+                     int leeway) {
+    if (image.Size() != size) {
+        return "size " + std::to_string(image.Width()) + "x" + std::to_string(image.Height());
+    }
+    for (std::size_t at = 0; at < expected.size(); ++at) {
+        const Pixel got = image.Pixels()[at];
+        for (int c = 0; c < 4; ++c) {
+            if (std::abs(Channel(got, c) - Channel(expected[at], c)) > leeway) {
+                char text[80];
+                std::snprintf(text, sizeof text, "pixel %zu is %08X, not %08X", at, got,
+                              expected[at]);
+                return text;
+            }
+        }
+    }
+    return {};
+}
+
+class PictureCorpusTest : public testing::Test {
+protected:
+    Result<Image> ReadBytes(const QByteArray& bytes, int longestEdge = 2048) {
+        QFile file(folder.filePath("picture"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        return ReadPictureFile(file.fileName(), longestEdge);
+    }
+
+    /// Reads the file twice, each time just after a different opaque picture of the same size,
+    /// and fails unless both give the same pixels: what a decoder leaves unwritten would differ.
+    Result<Image> Read(const QByteArray& bytes, int longestEdge = 2048) {
+        auto first = ReadAfter(bytes, longestEdge, 0x11);
+        auto second = ReadAfter(bytes, longestEdge, 0xEE);
+        if (first && second) {
+            EXPECT_TRUE(std::ranges::equal(first->Pixels(), second->Pixels()))
+                << "pixels left unwritten by the decoder";
+        } else {
+            EXPECT_EQ(static_cast<bool>(first), static_cast<bool>(second));
+        }
+        return first;
+    }
+
+    QTemporaryDir folder;
+
+private:
+    Result<Image> ReadAfter(const QByteArray& bytes, int longestEdge, int shade) {
+        const auto probe = ReadBytes(bytes, longestEdge);
+        const QSize size = probe ? QSize(probe->Width(), probe->Height()) : QSize(64, 64);
+        for (const char* format : {"PNG", "BMP"}) {
+            QImage noise(size, QImage::Format_RGB32);
+            for (int y = 0; y < size.height(); ++y) {
+                for (int x = 0; x < size.width(); ++x) {
+                    noise.setPixel(x, y, qRgb(shade, (x * 7 + shade) % 256, (y * 13) % 256));
+                }
+            }
+            EXPECT_TRUE(ReadBytes(Encoded(noise, format), longestEdge));
+        }
+        return ReadBytes(bytes, longestEdge);
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+// PNG: every colour type and depth, with and without a transparent colour, plain and interlaced.
+
+struct PngCase {
+    int colourType;
+    int depth;
+    bool keyed;
+};
+
+constexpr int kPngWidth = 10;
+constexpr int kPngHeight = 7;
+
+/// A sample that only its high byte shows at 8 bits, and that its low byte tells apart.
+std::uint16_t Wide(int high) {
+    return static_cast<std::uint16_t>(high * 257 + 3);
+}
+
+/// The file of a case and the pixels it stands for.
+std::pair<PngSpec, std::vector<Pixel>> MakePng(const PngCase& test) {
+    PngSpec spec = Spec(kPngWidth, kPngHeight, test.colourType, test.depth);
+    const int most = (1 << test.depth) - 1;
+    const bool wide = test.depth == 16;
+    const auto level = [&](int seed) {
+        return static_cast<std::uint16_t>(wide ? Wide(seed % 250) : seed % (most + 1));
+    };
+    const auto byte = [&](std::uint16_t sample) {
+        return wide ? sample >> 8 : (sample * 255 + most / 2) / most;
+    };
+    const int channels = std::array{1, 0, 3, 1, 2, 0, 4}[test.colourType];
+    for (int y = 0; y < kPngHeight; ++y) {
+        for (int x = 0; x < kPngWidth; ++x) {
+            for (int c = 0; c < channels; ++c) {
+                spec.samples.push_back(level(x * (31 + c * 17) + y * (11 + c * 5) + c * 3));
+            }
+        }
+    }
+    if (test.colourType == 3) {
+        const int entries = std::min(most + 1, 40);
+        for (int i = 0; i < entries; ++i) {
+            spec.palette.append(static_cast<char>(i * 50))
+                .append(static_cast<char>(255 - i * 6))
+                .append(static_cast<char>(i * i));
+        }
+        for (std::uint16_t& index : spec.samples) {
+            index %= entries;
+        }
+        if (test.keyed) {
+            for (int i = 0; i < entries / 2 + 1; ++i) {
+                spec.transparency += static_cast<char>(i * 37);
+            }
+        }
+    }
+    std::vector<std::uint16_t> key;
+    if (test.keyed && (test.colourType == 0 || test.colourType == 2)) {
+        // Pixel 1 is the transparent colour; pixel 2 differs from it in its last bit alone.
+        key.assign(spec.samples.begin() + channels, spec.samples.begin() + 2 * channels);
+        for (const std::uint16_t sample : key) {
+            spec.transparency.append(static_cast<char>(sample >> 8))
+                .append(static_cast<char>(sample));
+        }
+        spec.samples[2 * channels + channels - 1] ^= 1;
+    }
+    std::vector<Pixel> expected;
+    for (int at = 0; at < kPngWidth * kPngHeight; ++at) {
+        const std::uint16_t* s = &spec.samples[at * channels];
+        int r = 0, g = 0, b = 0, a = 255;
+        switch (test.colourType) {
+            case 0:
+                r = g = b = byte(s[0]);
+                break;
+            case 2:
+                r = byte(s[0]), g = byte(s[1]), b = byte(s[2]);
+                break;
+            case 3:
+                r = static_cast<std::uint8_t>(spec.palette[s[0] * 3]);
+                g = static_cast<std::uint8_t>(spec.palette[s[0] * 3 + 1]);
+                b = static_cast<std::uint8_t>(spec.palette[s[0] * 3 + 2]);
+                if (s[0] < spec.transparency.size()) {
+                    a = static_cast<std::uint8_t>(spec.transparency[s[0]]);
+                }
+                break;
+            case 4:
+                r = g = b = byte(s[0]), a = byte(s[1]);
+                break;
+            default:
+                r = byte(s[0]), g = byte(s[1]), b = byte(s[2]), a = byte(s[3]);
+                break;
+        }
+        if (!key.empty() && std::equal(key.begin(), key.end(), s)) {
+            a = 0;
+        }
+        expected.push_back(Premultiplied(r, g, b, a));
+    }
+    return {spec, expected};
+}
+
+TEST_F(PictureCorpusTest, EveryKindOfPngGivesItsOwnPixels) {
+    const PngCase cases[] = {
+        {0, 1, false}, {0, 2, false},  {0, 4, false}, {0, 8, false}, {0, 16, false}, {0, 1, true},
+        {0, 2, true},  {0, 4, true},   {0, 8, true},  {0, 16, true}, {2, 8, false},  {2, 16, false},
+        {2, 8, true},  {2, 16, true},  {3, 1, false}, {3, 2, false}, {3, 4, false},  {3, 8, false},
+        {3, 1, true},  {3, 2, true},   {3, 4, true},  {3, 8, true},  {4, 8, false},  {4, 16, false},
+        {6, 8, false}, {6, 16, false},
+    };
+    for (const PngCase& test : cases) {
+        for (const bool interlaced : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "colour type " << test.colourType << ", depth " << test.depth
+                         << (test.keyed ? ", tRNS" : "") << (interlaced ? ", interlaced" : ""));
+            auto [spec, expected] = MakePng(test);
+            spec.interlaced = interlaced;
+            const auto image = Read(Png(spec));
+            ASSERT_TRUE(image) << image.Reason();
+            EXPECT_EQ(Mismatch(*image, {kPngWidth, kPngHeight}, expected, 1), "");
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// EXIF orientation, in each format that carries it.
+
+/// Red, green, blue and white quarters, wider than high, as the picture is meant to be seen.
+QImage Quarters() {
+    QImage image(48, 32, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.fillRect(0, 0, 24, 16, Qt::red);
+    painter.fillRect(24, 0, 24, 16, Qt::green);
+    painter.fillRect(0, 16, 24, 16, Qt::blue);
+    painter.fillRect(24, 16, 24, 16, Qt::white);
+    return image;
+}
+
+/// How a camera stores the upright picture under each orientation, by the definitions of EXIF:
+/// 6, for one, stores the right-hand side of the scene as its first row.
+QImage Stored(const QImage& upright, int orientation) {
+    const auto turned = [&upright](int degrees) {
+        return upright.transformed(QTransform().rotate(degrees));
+    };
+    switch (orientation) {
+        case 2:
+            return upright.mirrored(true, false);
+        case 3:
+            return turned(180);
+        case 4:
+            return upright.mirrored(false, true);
+        case 5:
+            return turned(90).mirrored(true, false);
+        case 6:
+            return turned(270);
+        case 7:
+            return turned(270).mirrored(true, false);
+        case 8:
+            return turned(90);
+        default:
+            return upright;
+    }
+}
+
+TEST_F(PictureCorpusTest, EveryFormatComesUprightByItsExifOrientation) {
+    const QImage upright = Quarters();
+    // Orientation 6 keeps the scene's right-hand column as the stored top row.
+    ASSERT_EQ(Stored(upright, 6).pixel(0, 0), upright.pixel(47, 0));
+    ASSERT_EQ(Stored(upright, 8).pixel(0, 0), upright.pixel(0, 31));
+    const std::pair<const char*, std::function<QByteArray(const QImage&, const QByteArray&)>>
+        formats[] = {
+            {"JPEG",
+             [](const QImage& stored, const QByteArray& tiff) {
+                 return WithSegment(Encoded(stored, "JPEG", 95), 0xE1,
+                                    QByteArray("Exif\0\0", 6) + tiff);
+             }},
+            {"PNG",
+             [](const QImage& stored, const QByteArray& tiff) {
+                 return Encoded(stored, "PNG").insert(33, Chunk("eXIf", tiff));
+             }},
+            {"WebP",
+             [](const QImage& stored, const QByteArray& tiff) {
+                 return ExtendedWebp(Encoded(stored, "WEBP", 100), stored.size(), {}, tiff);
+             }},
+        };
+    for (const auto& [name, make] : formats) {
+        for (int orientation = 1; orientation <= 8; ++orientation) {
+            for (const bool little : {false, true}) {
+                SCOPED_TRACE(testing::Message() << name << ", orientation " << orientation
+                                                << (little ? ", little-endian" : ""));
+                const auto image =
+                    Read(make(Stored(upright, orientation), ExifOrientation(orientation, little)));
+                ASSERT_TRUE(image) << image.Reason();
+                ASSERT_EQ(image->Size(), (PixelSize{48, 32}));
+                for (const QPoint at :
+                     {QPoint(12, 8), QPoint(36, 8), QPoint(12, 24), QPoint(36, 24)}) {
+                    const Pixel got = image->Row(at.y())[at.x()];
+                    const QRgb want = upright.pixel(at);
+                    EXPECT_NEAR(qRed(got), qRed(want), 40) << at.x() << "," << at.y();
+                    EXPECT_NEAR(qGreen(got), qGreen(want), 40) << at.x() << "," << at.y();
+                    EXPECT_NEAR(qBlue(got), qBlue(want), 40) << at.x() << "," << at.y();
+                }
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Colour profiles of each version, and one that Qt's colour spaces cannot read.
+
+TEST_F(PictureCorpusTest, EveryProfileBringsItsColoursToSRgb) {
+    const QRgb stored = qRgb(0xE0, 0x40, 0x30);
+    // What Qt's own engine makes of the colour in Display P3, as the expectation.
+    const QRgb want = QColorSpace(QColorSpace::DisplayP3)
+                          .transformationToColorSpace(QColorSpace::SRgb)
+                          .map(stored);
+    ASSERT_GT(std::abs(qGreen(want) - qGreen(stored)) + std::abs(qRed(want) - qRed(stored)), 20);
+    const QByteArray table = DisplayP3TableProfile();
+    ASSERT_FALSE(QColorSpace::fromIccProfile(table).isValid()) << "Qt reads this profile";
+    const std::pair<const char*, QByteArray> profiles[] = {
+        {"version 2", DisplayP3Profile(2.1)},
+        {"version 4", DisplayP3Profile(4.3)},
+        {"a table", table},
+    };
+    QImage flat(16, 16, QImage::Format_RGB32);
+    flat.fill(stored);
+    const std::pair<const char*, std::function<QByteArray(const QByteArray&)>> formats[] = {
+        {"PNG",
+         [](const QByteArray& icc) {
+             PngSpec spec = Spec(2, 2, 2, 8, std::vector<std::uint16_t>(12));
+             for (std::size_t at = 0; at < spec.samples.size(); at += 3) {
+                 spec.samples[at] = 0xE0, spec.samples[at + 1] = 0x40, spec.samples[at + 2] = 0x30;
+             }
+             spec.before = Chunk("iCCP", QByteArray("P3\0\0", 4) + qCompress(icc).mid(4));
+             return Png(spec);
+         }},
+        {"JPEG",
+         [&flat](const QByteArray& icc) {
+             // A segment holds at most 64 KiB, so a larger profile is spread over several.
+             constexpr int kMostPerSegment = 60000;
+             const int count =
+                 static_cast<int>((icc.size() + kMostPerSegment - 1) / kMostPerSegment);
+             QByteArray jpeg = Encoded(flat, "JPEG", 100);
+             for (int part = count; part >= 1; --part) {
+                 const QByteArray lead = QByteArray("ICC_PROFILE\0", 12)
+                                             .append(static_cast<char>(part))
+                                             .append(static_cast<char>(count));
+                 jpeg = WithSegment(jpeg, 0xE2,
+                                    lead + icc.mid((part - 1) * kMostPerSegment, kMostPerSegment));
+             }
+             return jpeg;
+         }},
+        {"WebP",
+         [&flat](const QByteArray& icc) {
+             return ExtendedWebp(Encoded(flat, "WEBP", 100), flat.size(), icc, {});
+         }},
+        {"BMP",
+         [](const QByteArray& icc) {
+             // A version 5 header that embeds its profile after the pixels.
+             QByteArray header = InfoHeader(124, 2, 2, 24);
+             PutLittle(header, 56, 0x4D424544);
+             PutLittle(header, 112, 124 + 16);
+             PutLittle(header, 116, icc.size());
+             const QByteArray row = QByteArray::fromHex("3040e03040e00000");
+             return Bmp({header, {}, row + row + icc});
+         }},
+    };
+    for (const auto& [format, make] : formats) {
+        for (const auto& [kind, icc] : profiles) {
+            SCOPED_TRACE(testing::Message() << format << " with " << kind);
+            const auto image = Read(make(icc));
+            ASSERT_TRUE(image) << image.Reason();
+            const Pixel got = image->Pixels().front();
+            EXPECT_NEAR(qRed(got), qRed(want), 4);
+            EXPECT_NEAR(qGreen(got), qGreen(want), 4);
+            EXPECT_NEAR(qBlue(got), qBlue(want), 4);
+        }
+    }
+}
+
+TEST_F(PictureCorpusTest, APngGammaOtherThanSRgbsIsConverted) {
+    const auto readWith = [this](std::uint32_t gamma) {
+        PngSpec spec = Spec(1, 1, 2, 8, {0x40, 0x80, 0xC0});
+        QByteArray value(4, 0);
+        qToBigEndian(gamma, value.data());
+        spec.before = Chunk("gAMA", value);
+        return Read(Png(spec))->Pixels().front();
+    };
+    const auto sRgb = [](double linear) {
+        return static_cast<int>(std::lround(255 * (1.055 * std::pow(linear, 1 / 2.4) - 0.055)));
+    };
+    EXPECT_EQ(readWith(45455), 0xFF4080C0) << "a gamma of 1 / 2.2 stands for sRGB";
+    const Pixel linear = readWith(100000);
+    EXPECT_NEAR(qRed(linear), sRgb(0x40 / 255.0), 1);
+    EXPECT_NEAR(qGreen(linear), sRgb(0x80 / 255.0), 1);
+    EXPECT_NEAR(qBlue(linear), sRgb(0xC0 / 255.0), 1);
+}
+
+}  // namespace
+}  // namespace vorda

@@ -1,0 +1,213 @@
+#include "support/PictureBytes.h"
+
+#include <array>
+
+#include <QBuffer>
+#include <QtEndian>
+
+namespace vorda::test {
+namespace {
+
+std::uint32_t Crc(const QByteArray& bytes) {
+    static const auto table = [] {
+        std::array<std::uint32_t, 256> entries{};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int k = 0; k < 8; ++k) {
+                c = (c & 1) != 0 ? 0xEDB88320U ^ (c >> 1) : c >> 1;
+            }
+            entries[n] = c;
+        }
+        return entries;
+    }();
+    std::uint32_t c = 0xFFFFFFFFU;
+    for (const char byte : bytes) {
+        c = table[(c ^ static_cast<std::uint8_t>(byte)) & 0xFF] ^ (c >> 8);
+    }
+    return c ^ 0xFFFFFFFFU;
+}
+
+QByteArray Big(std::uint32_t value) {
+    QByteArray bytes(4, 0);
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+int Channels(int colourType) {
+    constexpr int kChannels[] = {1, 0, 3, 1, 2, 0, 4};
+    return kChannels[colourType];
+}
+
+/// The filtered rows (filter type none) of the pixels at x0 + i * dx, y0 + j * dy.
+QByteArray Rows(const PngSpec& spec, int x0, int y0, int dx, int dy) {
+    const int channels = Channels(spec.colourType);
+    QByteArray rows;
+    for (int y = y0; y < spec.height; y += dy) {
+        QByteArray row(1, 0);
+        int bits = 0;
+        std::uint32_t pending = 0;
+        for (int x = x0; x < spec.width; x += dx) {
+            for (int c = 0; c < channels; ++c) {
+                const std::uint16_t sample = spec.samples[(y * spec.width + x) * channels + c];
+                if (spec.depth == 16) {
+                    row.append(static_cast<char>(sample >> 8)).append(static_cast<char>(sample));
+                    continue;
+                }
+                pending = pending << spec.depth | sample;
+                bits += spec.depth;
+                if (bits == 8) {
+                    row.append(static_cast<char>(pending));
+                    pending = 0;
+                    bits = 0;
+                }
+            }
+        }
+        if (bits > 0) {
+            row.append(static_cast<char>(pending << (8 - bits)));
+        }
+        if (row.size() > 1) {
+            rows.append(row);
+        }
+    }
+    return rows;
+}
+
+}  // namespace
+
+PngSpec Spec(int width, int height, int colourType, int depth, std::vector<std::uint16_t> samples) {
+    PngSpec spec;
+    spec.width = width;
+    spec.height = height;
+    spec.colourType = colourType;
+    spec.depth = depth;
+    spec.samples = std::move(samples);
+    return spec;
+}
+
+QByteArray Chunk(const char* type, const QByteArray& data) {
+    const QByteArray typed = QByteArray(type) + data;
+    return Big(data.size()) + typed + Big(Crc(typed));
+}
+
+QByteArray Png(const PngSpec& spec) {
+    QByteArray header = Big(spec.width) + Big(spec.height);
+    header.append(static_cast<char>(spec.depth)).append(static_cast<char>(spec.colourType));
+    header.append('\0').append('\0').append(spec.interlaced ? '\1' : '\0');
+    QByteArray data;
+    if (spec.interlaced) {
+        constexpr int kPasses[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                       {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+        for (const auto& [x0, y0, dx, dy] : kPasses) {
+            data += Rows(spec, x0, y0, dx, dy);
+        }
+    } else {
+        data = Rows(spec, 0, 0, 1, 1);
+    }
+    // qCompress leads the zlib stream with its length, which the chunk does without.
+    const QByteArray compressed = qCompress(data).mid(4);
+    QByteArray png("\x89PNG\r\n\x1A\n");
+    png += Chunk("IHDR", header);
+    png += spec.before;
+    if (!spec.palette.isEmpty()) {
+        png += Chunk("PLTE", spec.palette);
+    }
+    if (!spec.transparency.isEmpty()) {
+        png += Chunk("tRNS", spec.transparency);
+    }
+    png += Chunk("IDAT", compressed);
+    png += spec.after;
+    return png + Chunk("IEND", {});
+}
+
+void PutLittle(QByteArray& bytes, int at, std::uint32_t value, int count) {
+    for (int i = 0; i < count; ++i) {
+        bytes[at + i] = static_cast<char>(value >> (8 * i));
+    }
+}
+
+QByteArray Little(std::uint32_t value, int count) {
+    QByteArray bytes(count, 0);
+    PutLittle(bytes, 0, value, count);
+    return bytes;
+}
+
+QByteArray InfoHeader(int bytes, int width, int height, int bits, int compression) {
+    QByteArray header(bytes, 0);
+    PutLittle(header, 0, bytes);
+    if (bytes == 12) {
+        PutLittle(header, 4, width, 2);
+        PutLittle(header, 6, height, 2);
+        PutLittle(header, 8, 1, 2);
+        PutLittle(header, 10, bits, 2);
+        return header;
+    }
+    PutLittle(header, 4, width);
+    PutLittle(header, 8, static_cast<std::uint32_t>(height));
+    PutLittle(header, 12, 1, 2);
+    PutLittle(header, 14, bits, 2);
+    if (bytes >= 20) {
+        PutLittle(header, 16, compression);
+    }
+    return header;
+}
+
+QByteArray Bmp(const BmpSpec& spec) {
+    QByteArray file("BM");
+    const int offset = 14 + spec.infoHeader.size() + spec.table.size();
+    const int size = offset + spec.pixels.size();
+    file += Little(spec.statedSize >= 0 ? spec.statedSize : size) + Little(0) + Little(offset);
+    return file + spec.infoHeader + spec.table + spec.pixels;
+}
+
+QByteArray ExifOrientation(int orientation, bool littleEndian) {
+    const auto number = [littleEndian](std::uint32_t value, int bytes) {
+        QByteArray out(bytes, 0);
+        for (int i = 0; i < bytes; ++i) {
+            const int shift = 8 * (littleEndian ? i : bytes - 1 - i);
+            out[i] = static_cast<char>(value >> shift);
+        }
+        return out;
+    };
+    // Header, one directory of one entry (tag 0x112, type short, one value), no next directory.
+    return QByteArray(littleEndian ? "II" : "MM") + number(42, 2) + number(8, 4) + number(1, 2) +
+           number(0x112, 2) + number(3, 2) + number(1, 4) + number(orientation, 2) + number(0, 2) +
+           number(0, 4);
+}
+
+QByteArray WithSegment(QByteArray jpeg, int marker, const QByteArray& payload) {
+    QByteArray segment(4, 0);
+    segment[0] = '\xFF';
+    segment[1] = static_cast<char>(marker);
+    qToBigEndian<quint16>(payload.size() + 2, segment.data() + 2);
+    return jpeg.insert(2, segment + payload);
+}
+
+QByteArray ExtendedWebp(const QByteArray& simple, QSize size, const QByteArray& icc,
+                        const QByteArray& exif) {
+    const auto chunk = [](const char* type, const QByteArray& data) {
+        QByteArray out = QByteArray(type) + Little(data.size()) + data;
+        return data.size() % 2 == 0 ? out : out.append('\0');
+    };
+    const QByteArray image = simple.mid(12);
+    // Alpha, and the flags for the profile and EXIF chunks that follow.
+    const std::uint32_t flags = 0x10 | (icc.isEmpty() ? 0 : 0x20) | (exif.isEmpty() ? 0 : 0x08);
+    const QByteArray features =
+        Little(flags) + Little(size.width() - 1, 3) + Little(size.height() - 1, 3);
+    QByteArray body = "WEBP" + chunk("VP8X", features);
+    if (!icc.isEmpty()) {
+        body += chunk("ICCP", icc);
+    }
+    body += image;
+    if (!exif.isEmpty()) {
+        body += chunk("EXIF", exif);
+    }
+    return "RIFF" + Little(body.size()) + body;
+}
+
+QByteArray Encoded(const QImage& image, const char* format, int quality) {
+    QBuffer buffer;
+    image.save(&buffer, format, quality);
+    return buffer.data();
+}
+
+}  // namespace vorda::test

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <QByteArray>
+#include <QImage>
+
+namespace vorda::test {
+
+/// A PNG written sample by sample, so that every colour type, depth and chunk can be made.
+struct PngSpec {
+    int width = 1;
+    int height = 1;
+    int colourType = 6;
+    int depth = 8;
+    /// Every sample of every pixel, left to right and top to bottom, at the file's depth.
+    std::vector<std::uint16_t> samples;
+    bool interlaced = false;
+    QByteArray palette;
+    QByteArray transparency;
+    /// Whole chunks, as Chunk() makes them, before and after the pixel data.
+    QByteArray before;
+    QByteArray after;
+};
+
+PngSpec Spec(int width, int height, int colourType, int depth,
+             std::vector<std::uint16_t> samples = {});
+QByteArray Chunk(const char* type, const QByteArray& data);
+QByteArray Png(const PngSpec& spec);
+
+/// A BMP put together from its parts: the info header from its size field on, then what
+/// follows it (masks, colour table), then the pixel rows as the file stores them.
+struct BmpSpec {
+    QByteArray infoHeader;
+    QByteArray table;
+    QByteArray pixels;
+    /// Where the file header says the file ends, if not at its real end.
+    int statedSize = -1;
+};
+
+QByteArray Bmp(const BmpSpec& spec);
+/// The start of an info header of `bytes` bytes (at least 16), padded with zeros.
+QByteArray InfoHeader(int bytes, int width, int height, int bits, int compression = 0);
+
+void PutLittle(QByteArray& bytes, int at, std::uint32_t value, int count = 4);
+QByteArray Little(std::uint32_t value, int count = 4);
+
+/// A TIFF structure, as EXIF stores it, that holds only the orientation.
+QByteArray ExifOrientation(int orientation, bool littleEndian = false);
+/// `jpeg` with an APP segment of `marker` (0xE1 for EXIF, 0xE2 for a profile) after its start.
+QByteArray WithSegment(QByteArray jpeg, int marker, const QByteArray& payload);
+/// A WebP as Qt writes it, moved into the extended container with these chunks.
+QByteArray ExtendedWebp(const QByteArray& simple, QSize size, const QByteArray& icc,
+                        const QByteArray& exif);
+
+QByteArray Encoded(const QImage& image, const char* format, int quality = -1);
+
+}  // namespace vorda::test
