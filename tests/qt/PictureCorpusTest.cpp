@@ -382,5 +382,281 @@ TEST_F(PictureCorpusTest, APngGammaOtherThanSRgbsIsConverted) {
     EXPECT_NEAR(qBlue(linear), sRgb(0xC0 / 255.0), 1);
 }
 
+// ---------------------------------------------------------------------------------------------
+// BMP: every header kind and depth, run-length codes that skip pixels, and a file cut short.
+
+constexpr int kBmpWidth = 5;
+constexpr int kBmpHeight = 3;
+
+struct Straight {
+    int r, g, b, a;
+};
+
+Straight ColourAt(int x, int y) {
+    return {40 * x + 20, 70 * y + 30, 200 - 30 * x, 50 * x + 15 * y + 10};
+}
+int IndexAt(int x, int y) {
+    return (x + 5 * y) % 7;
+}
+Straight PaletteColour(int index) {
+    return {index * 30, 255 - index * 20, index * 11, 255};
+}
+
+/// The rows of the file, bottom first unless `topDown`, each padded to four bytes.
+QByteArray BmpRows(int bits, const std::function<std::uint32_t(int, int)>& value,
+                   bool topDown = false) {
+    QByteArray rows;
+    for (int row = 0; row < kBmpHeight; ++row) {
+        const int y = topDown ? row : kBmpHeight - 1 - row;
+        QByteArray bytes;
+        std::uint32_t pending = 0;
+        int pendingBits = 0;
+        for (int x = 0; x < kBmpWidth; ++x) {
+            if (bits >= 8) {
+                bytes += Little(value(x, y), bits / 8);
+                continue;
+            }
+            pending = pending << bits | value(x, y);
+            pendingBits += bits;
+            if (pendingBits == 8) {
+                bytes += static_cast<char>(pending), pending = 0, pendingBits = 0;
+            }
+        }
+        if (pendingBits > 0) {
+            bytes += static_cast<char>(pending << (8 - pendingBits));
+        }
+        rows += bytes + QByteArray((4 - bytes.size() % 4) % 4, '\0');
+    }
+    return rows;
+}
+
+QByteArray PaletteTable(int entries, int entryBytes) {
+    QByteArray table;
+    for (int i = 0; i < entries; ++i) {
+        const Straight c = PaletteColour(i);
+        table.append(static_cast<char>(c.b)).append(static_cast<char>(c.g));
+        table.append(static_cast<char>(c.r));
+        if (entryBytes == 4) {
+            table += '\0';
+        }
+    }
+    return table;
+}
+
+QByteArray Masks(std::initializer_list<std::uint32_t> masks) {
+    QByteArray bytes;
+    for (const std::uint32_t mask : masks) {
+        bytes += Little(mask);
+    }
+    return bytes;
+}
+
+std::vector<Pixel> Expected(const std::function<Straight(int, int)>& colour) {
+    std::vector<Pixel> pixels;
+    for (int y = 0; y < kBmpHeight; ++y) {
+        for (int x = 0; x < kBmpWidth; ++x) {
+            const Straight c = colour(x, y);
+            pixels.push_back(Premultiplied(c.r, c.g, c.b, c.a));
+        }
+    }
+    return pixels;
+}
+
+Straight Opaque(Straight c) {
+    return {c.r, c.g, c.b, 255};
+}
+int Scaled(int value, int most) {
+    return (value * 255 + most / 2) / most;
+}
+
+struct BmpCase {
+    const char* name;
+    QByteArray file;
+    std::vector<Pixel> pixels;
+};
+
+std::vector<BmpCase> BmpCases() {
+    const auto indexed = [](int bits, int infoBytes, int entryBytes, bool topDown = false) {
+        const int entries = std::min(1 << bits, 7);
+        QByteArray header =
+            InfoHeader(infoBytes, kBmpWidth, topDown ? -kBmpHeight : kBmpHeight, bits);
+        // The core header has no count, so its table is whole.
+        if (infoBytes >= 36) {
+            PutLittle(header, 32, entries);
+        }
+        const int tableEntries = infoBytes == 12 ? 1 << bits : entries;
+        const auto index = [bits](int x, int y) { return IndexAt(x, y) % (1 << bits) % 7; };
+        return BmpCase{
+            "",
+            Bmp({header, PaletteTable(tableEntries, entryBytes), BmpRows(bits, index, topDown)}),
+            Expected([&](int x, int y) { return PaletteColour(index(x, y)); })};
+    };
+    const auto bgr = [](int x, int y) {
+        const Straight c = ColourAt(x, y);
+        return static_cast<std::uint32_t>(c.r << 16 | c.g << 8 | c.b);
+    };
+    const auto bgra = [](int x, int y) {
+        const Straight c = ColourAt(x, y);
+        return static_cast<std::uint32_t>(c.a << 24 | c.r << 16 | c.g << 8 | c.b);
+    };
+    const auto fiveBits = [](int x, int y) {
+        const Straight c = ColourAt(x, y);
+        return static_cast<std::uint32_t>((c.r >> 3) << 10 | (c.g >> 3) << 5 | c.b >> 3);
+    };
+    const auto fiveSixFive = [](int x, int y) {
+        const Straight c = ColourAt(x, y);
+        return static_cast<std::uint32_t>((c.r >> 3) << 11 | (c.g >> 2) << 5 | c.b >> 3);
+    };
+    const auto expectFive = Expected([](int x, int y) {
+        const Straight c = ColourAt(x, y);
+        return Straight{Scaled(c.r >> 3, 31), Scaled(c.g >> 3, 31), Scaled(c.b >> 3, 31), 255};
+    });
+    const auto expectFiveSixFive = Expected([](int x, int y) {
+        const Straight c = ColourAt(x, y);
+        return Straight{Scaled(c.r >> 3, 31), Scaled(c.g >> 2, 63), Scaled(c.b >> 3, 31), 255};
+    });
+    const auto opaque = Expected([](int x, int y) { return Opaque(ColourAt(x, y)); });
+    const auto withAlpha = Expected(ColourAt);
+    const QByteArray argbMasks = Masks({0xFF0000, 0xFF00, 0xFF, 0xFF000000});
+    const auto masked = [&](int infoBytes) {
+        QByteArray header = InfoHeader(infoBytes, kBmpWidth, kBmpHeight, 32, 3);
+        header.replace(40, 16, argbMasks);
+        return Bmp({header, {}, BmpRows(32, bgra)});
+    };
+    QByteArray fiftyTwo = InfoHeader(52, kBmpWidth, kBmpHeight, 16, 3);
+    fiftyTwo.replace(40, 12, Masks({0xF800, 0x07E0, 0x001F}));
+
+    std::vector<BmpCase> cases = {
+        {"core, 24 bits", Bmp({InfoHeader(12, kBmpWidth, kBmpHeight, 24), {}, BmpRows(24, bgr)}),
+         opaque},
+        {"V3, 16 bits as 5-5-5",
+         Bmp({InfoHeader(40, kBmpWidth, kBmpHeight, 16), {}, BmpRows(16, fiveBits)}), expectFive},
+        {"V3, 16 bits by masks 5-6-5",
+         Bmp({InfoHeader(40, kBmpWidth, kBmpHeight, 16, 3), Masks({0xF800, 0x07E0, 0x001F}),
+              BmpRows(16, fiveSixFive)}),
+         expectFiveSixFive},
+        {"V3, 24 bits", Bmp({InfoHeader(40, kBmpWidth, kBmpHeight, 24), {}, BmpRows(24, bgr)}),
+         opaque},
+        {"V3, 24 bits, top-down",
+         Bmp({InfoHeader(40, kBmpWidth, -kBmpHeight, 24), {}, BmpRows(24, bgr, true)}), opaque},
+        {"V3, 32 bits whose fourth byte is unused",
+         Bmp({InfoHeader(40, kBmpWidth, kBmpHeight, 32), {}, BmpRows(32, bgra)}), opaque},
+        {"V3, 32 bits by masks with alpha",
+         Bmp({InfoHeader(40, kBmpWidth, kBmpHeight, 32, 6), argbMasks, BmpRows(32, bgra)}),
+         withAlpha},
+        {"52-byte header, 16 bits 5-6-5", Bmp({fiftyTwo, {}, BmpRows(16, fiveSixFive)}),
+         expectFiveSixFive},
+        {"56-byte header, 32 bits with alpha", masked(56), withAlpha},
+        {"V4, 32 bits with alpha", masked(108), withAlpha},
+        {"V5, 32 bits with alpha", masked(124), withAlpha},
+    };
+    const std::tuple<const char*, int, int, int, bool> kinds[] = {
+        {"core, 8-bit palette", 8, 12, 3, false},
+        {"OS/2 second kind, 4-bit palette", 4, 64, 4, false},
+        {"V3, 1-bit palette", 1, 40, 4, false},
+        {"V3, 2-bit palette", 2, 40, 4, false},
+        {"V3, 4-bit palette", 4, 40, 4, false},
+        {"V3, 8-bit palette", 8, 40, 4, false},
+        {"V5, 8-bit palette, top-down", 8, 124, 4, true},
+    };
+    for (const auto& [name, bits, infoBytes, entryBytes, topDown] : kinds) {
+        BmpCase made = indexed(bits, infoBytes, entryBytes, topDown);
+        made.name = name;
+        cases.push_back(std::move(made));
+    }
+    return cases;
+}
+
+TEST_F(PictureCorpusTest, EveryKindOfBmpGivesItsOwnPixels) {
+    for (const BmpCase& test : BmpCases()) {
+        SCOPED_TRACE(test.name);
+        const auto image = Read(test.file);
+        ASSERT_TRUE(image) << image.Reason();
+        EXPECT_EQ(Mismatch(*image, {kBmpWidth, kBmpHeight}, test.pixels, 1), "");
+    }
+}
+
+TEST_F(PictureCorpusTest, PixelsThatABmpLeavesUnwrittenAreTransparent) {
+    const Pixel clear = 0;
+    const auto colour = [](int index) {
+        const Straight c = PaletteColour(index);
+        return Premultiplied(c.r, c.g, c.b, 255);
+    };
+    QByteArray rle8Header = InfoHeader(40, kBmpWidth, kBmpHeight, 8, 1);
+    PutLittle(rle8Header, 32, 7);
+    QByteArray rle4Header = InfoHeader(40, kBmpWidth, kBmpHeight, 4, 2);
+    PutLittle(rle4Header, 32, 7);
+    // Bottom line: a run of three, then a skip up and to the right; one pixel there, and the
+    // line's end. Top line: a skip of one, three pixels as they are, and the picture's end.
+    const QByteArray rle8 =
+        QByteArray::fromHex("0301 00020101 0104 0000 00020100 000302030200 0001");
+    // The same in four bits: a run alternates its two indices, and a literal packs two a byte.
+    const QByteArray rle4 = QByteArray::fromHex("0312 00020101 0144 0000 00020100 00032320 0001");
+    const std::vector<Pixel> rle8Pixels = {clear,     colour(2), colour(3), colour(2), clear,
+                                           clear,     clear,     clear,     clear,     colour(4),
+                                           colour(1), colour(1), colour(1), clear,     clear};
+    std::vector<Pixel> rle4Pixels = rle8Pixels;
+    rle4Pixels[11] = colour(2);
+    const QByteArray whole24 = BmpRows(24, [](int x, int y) {
+        const Straight c = ColourAt(x, y);
+        return static_cast<std::uint32_t>(c.r << 16 | c.g << 8 | c.b);
+    });
+    // The header's length is the file's, but the pixels stop two bytes into the middle row's
+    // third pixel.
+    const QByteArray cut =
+        Bmp({InfoHeader(40, kBmpWidth, kBmpHeight, 24), {}, whole24.left(16 + 8)});
+    std::vector<Pixel> cutPixels(kBmpWidth * kBmpHeight, clear);
+    for (int x = 0; x < kBmpWidth; ++x) {
+        const Straight c = ColourAt(x, 2);
+        cutPixels[2 * kBmpWidth + x] = Premultiplied(c.r, c.g, c.b, 255);
+    }
+    for (int x = 0; x < 2; ++x) {
+        const Straight c = ColourAt(x, 1);
+        cutPixels[kBmpWidth + x] = Premultiplied(c.r, c.g, c.b, 255);
+    }
+    const std::tuple<const char*, QByteArray, std::vector<Pixel>> cases[] = {
+        {"RLE8", Bmp({rle8Header, PaletteTable(7, 4), rle8}), rle8Pixels},
+        {"RLE4", Bmp({rle4Header, PaletteTable(7, 4), rle4}), rle4Pixels},
+        {"cut short", cut, cutPixels},
+    };
+    for (const auto& [name, file, pixels] : cases) {
+        SCOPED_TRACE(name);
+        const auto image = Read(file);
+        ASSERT_TRUE(image) << image.Reason();
+        EXPECT_EQ(Mismatch(*image, {kBmpWidth, kBmpHeight}, pixels, 0), "");
+    }
+}
+
+TEST_F(PictureCorpusTest, ARefusalSaysWhatIsTrueOfTheFile) {
+    const auto bmp = [](int infoBytes, int width, int height, int bits, int compression) {
+        return Bmp(
+            {InfoHeader(infoBytes, width, height, bits, compression), {}, QByteArray(64, '\0')});
+    };
+    PngSpec vast = Spec(1, 1, 6, 8, {1, 2, 3, 4});
+    QByteArray vastPng = Png(vast);
+    vastPng.replace(16, 8, QByteArray::fromHex("000186a0000186a0"));
+    QByteArray longer = bmp(40, 4, 4, 24, 0);
+    PutLittle(longer, 2, longer.size() + 1);
+    const std::pair<QByteArray, const char*> cases[] = {
+        {bmp(40, 4, 4, 0, 4), "this kind of picture is not supported"},
+        {bmp(40, 4, 4, 0, 5), "this kind of picture is not supported"},
+        {bmp(124, 4, 4, 64, 0), "this kind of picture is not supported"},
+        {bmp(64, 4, 4, 1, 3), "this kind of picture is not supported"},
+        {bmp(64, 4, 4, 24, 4), "this kind of picture is not supported"},
+        {bmp(40, 0, 4, 24, 0), "the file is damaged"},
+        {bmp(40, 4, 4, 7, 0), "the file is damaged"},
+        {longer, "the file is damaged"},
+        {bmp(40, 100000, 100000, 24, 0), "the picture is too large"},
+        {vastPng, "the picture is too large"},
+        {QByteArray("II*\0", 4) + QByteArray(60, '\0'),
+         "the file is not a picture that Vorda can read"},
+    };
+    for (const auto& [file, reason] : cases) {
+        const auto image = ReadBytes(file);
+        ASSERT_FALSE(image) << reason << " at " << file.toHex().left(80).constData();
+        EXPECT_EQ(image.Reason(), reason) << file.toHex().left(80).constData();
+    }
+}
+
 }  // namespace
 }  // namespace vorda

@@ -17,7 +17,15 @@ constexpr std::uint32_t kInfoHeaderBytes = 40;
 constexpr std::uint32_t kV5HeaderBytes = 124;
 constexpr std::uint32_t kEmbeddedProfile = 0x4D424544;  // "MBED"
 
-enum Compression : std::uint32_t { kPlain = 0, kRle8 = 1, kRle4 = 2, kMasks = 3, kAlphaMasks = 6 };
+enum Compression : std::uint32_t {
+    kPlain = 0,
+    kRle8 = 1,
+    kRle4 = 2,
+    kMasks = 3,
+    kEmbeddedJpeg = 4,
+    kEmbeddedPng = 5,
+    kAlphaMasks = 6,
+};
 
 std::uint32_t Little(FileBytes file, std::size_t at, int bytes) {
     std::uint32_t value = 0;
@@ -156,7 +164,10 @@ Result<Header> ReadHeader(FileBytes file) {
         return kUnsupported;
     }
     if (!FitsBits(header)) {
-        return header.compression <= kAlphaMasks && header.bits > 0 ? kUnsupported : kDamaged;
+        // Valid kinds that are not decoded here: 64 bits a pixel, and pictures in other formats.
+        const bool valid = header.bits == 64 || header.compression == kEmbeddedJpeg ||
+                           header.compression == kEmbeddedPng;
+        return valid ? kUnsupported : kDamaged;
     }
     ReadMasks(header, file, infoBytes);
     const bool maskTable = infoBytes == kInfoHeaderBytes &&

@@ -71,8 +71,9 @@ int ScaleNumerator(const jpeg_decompress_struct& info, int longestEdge) {
     return kScaleDenominator;
 }
 
-/// Reads what the header brought: the size, the orientation and the colour profile.
-bool Prepare(Job& job, JOCTET* icc, unsigned iccBytes) {
+/// Reads what the header brought: the size, the orientation and the colour profile. This and the
+/// other steps that make C++ objects stay out of line, outside the frame that an error jumps to.
+[[gnu::noinline]] bool Prepare(Job& job, JOCTET* icc, unsigned iccBytes) {
     const std::unique_ptr<JOCTET, decltype(&std::free)> owned(icc, &std::free);
     jpeg_decompress_struct& info = job.info;
     if (static_cast<long long>(info.image_width) * info.image_height > kMostStreamedPixels) {
@@ -108,7 +109,7 @@ bool Prepare(Job& job, JOCTET* icc, unsigned iccBytes) {
     return true;
 }
 
-void StartRows(Job& job) {
+[[gnu::noinline]] void StartRows(Job& job) {
     const jpeg_decompress_struct& info = job.info;
     job.shrinker.emplace(
         PixelSize{static_cast<int>(info.output_width), static_cast<int>(info.output_height)},
@@ -133,7 +134,7 @@ void PlainCmyk(const std::vector<std::uint8_t>& cmyk, std::vector<std::uint8_t>&
     }
 }
 
-void TakeRow(Job& job) {
+[[gnu::noinline]] void TakeRow(Job& job) {
     if (job.cmyk) {
         if (job.conversion) {
             job.conversion->ApplyCmyk(job.row, job.rgba);
