@@ -4,6 +4,8 @@
 #include <chrono>
 #include <ctime>
 #include <fstream>
+#include <stdexcept>
+#include <string>
 
 #include <unistd.h>
 
@@ -41,6 +43,21 @@ double ResidentMegabytes() {
     double residentPages = 0;
     std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+double PeakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) {
+            return std::stod(line.substr(6)) * 1024 / 1e6;
+        }
+    }
+    throw std::runtime_error("the system tells no peak of memory");
+}
+
+void ForgetPeak() {
+    // Linux sets the peak back to what is resident now.
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 }  // namespace vorda::bench

@@ -21,5 +21,8 @@ Ratio CompareInTurns(int rounds, const std::function<double()>& measured,
 
 double ProcessorMilliseconds();
 double ResidentMegabytes();
+/// The most that has been resident since the last ForgetPeak(), or since the start.
+double PeakResidentMegabytes();
+void ForgetPeak();
 
 }  // namespace vorda::bench

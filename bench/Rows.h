@@ -14,5 +14,6 @@ Ratio Start();
 Ratio Save();
 Ratio ResampleLargest();
 Ratio Memory();
+Ratio PictureMemory();
 
 }  // namespace vorda::bench
