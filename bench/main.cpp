@@ -21,7 +21,7 @@ struct Row {
 // Memory comes first, while the heap has no room left over from another design.
 constexpr Row kRows[] = {
     {"memory", 1.2, Memory},
-    {"picture-memory", 6, PictureMemory},
+    {"picture-memory", 1.5, PictureMemory},
     {"drag", 0.1, Drag},
     {"drag-growth", 1.5, DragGrowth},
     {"adjust", 0.2, Adjust},

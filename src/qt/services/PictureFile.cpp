@@ -11,21 +11,30 @@
 namespace vorda {
 namespace {
 
+/// Reads the whole file for a decoder that wants it so.
+template <Result<Image> (*decode)(FileBytes, int)>
+Result<Image> Whole(QIODevice& file, int longestEdge) {
+    const QByteArray bytes = file.readAll();
+    return decode({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                   static_cast<std::size_t>(bytes.size())},
+                  longestEdge);
+}
+
 struct Decoder {
     /// The bytes that every file of the format starts with, at `at`.
     std::string_view signature;
     std::size_t at;
-    Result<Image> (*decode)(FileBytes, int);
+    Result<Image> (*decode)(QIODevice&, int);
 };
 
 constexpr Decoder kDecoders[] = {
-    {"\x89PNG\r\n\x1A\n", 0, DecodePng},
-    {"\xFF\xD8\xFF", 0, DecodeJpeg},
-    {"WEBP", 8, DecodeWebp},
-    {"GIF87a", 0, DecodeGif},
-    {"GIF89a", 0, DecodeGif},
-    {"BM", 0, DecodeBmp},
+    {"\x89PNG\r\n\x1A\n", 0, DecodePng}, {"\xFF\xD8\xFF", 0, DecodeJpeg},
+    {"WEBP", 8, Whole<DecodeWebp>},      {"GIF87a", 0, Whole<DecodeGif>},
+    {"GIF89a", 0, Whole<DecodeGif>},     {"BM", 0, Whole<DecodeBmp>},
 };
+
+/// Enough of the file's start for every signature.
+constexpr qint64 kSignatureBytes = 12;
 
 bool Starts(FileBytes file, const Decoder& decoder) {
     const std::size_t end = decoder.at + decoder.signature.size();
@@ -50,12 +59,12 @@ Result<Image> ReadPictureFile(const QString& path, int longestEdge) {
     if (file.size() > kMostBytes) {
         return kTooLarge;
     }
-    const QByteArray bytes = file.readAll();
-    const FileBytes whole(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                          static_cast<std::size_t>(bytes.size()));
+    const QByteArray start = file.peek(kSignatureBytes);
+    const FileBytes signature(reinterpret_cast<const std::uint8_t*>(start.constData()),
+                              static_cast<std::size_t>(start.size()));
     for (const Decoder& decoder : kDecoders) {
-        if (Starts(whole, decoder)) {
-            return decoder.decode(whole, longestEdge);
+        if (Starts(signature, decoder)) {
+            return decoder.decode(file, longestEdge);
         }
     }
     return Failure{"the file is not a picture that Vorda can read"};

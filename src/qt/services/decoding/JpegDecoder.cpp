@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -46,11 +47,58 @@ void Note(j_common_ptr info, int level) {
     }
 }
 
+/// Feeds the decoder from the file a block at a time.
+struct Source {
+    jpeg_source_mgr manager{};
+    QIODevice* file = nullptr;
+    std::array<JOCTET, 64 * 1024> block{};
+};
+
+boolean FillBlock(j_decompress_ptr info) {
+    auto* source = reinterpret_cast<Source*>(info->src);
+    qint64 read = source->file->read(reinterpret_cast<char*>(source->block.data()),
+                                     static_cast<qint64>(source->block.size()));
+    if (read <= 0) {
+        // As the library's own sources do: say so, and end the picture there.
+        WARNMS(info, JWRN_JPEG_EOF);
+        source->block[0] = 0xFF;
+        source->block[1] = JPEG_EOI;
+        read = 2;
+    }
+    source->manager.next_input_byte = source->block.data();
+    source->manager.bytes_in_buffer = static_cast<std::size_t>(read);
+    return TRUE;
+}
+
+void SkipBytes(j_decompress_ptr info, long bytes) {
+    jpeg_source_mgr& manager = *info->src;
+    while (bytes > static_cast<long>(manager.bytes_in_buffer)) {
+        bytes -= static_cast<long>(manager.bytes_in_buffer);
+        FillBlock(info);
+    }
+    if (bytes > 0) {
+        manager.next_input_byte += bytes;
+        manager.bytes_in_buffer -= static_cast<std::size_t>(bytes);
+    }
+}
+
+void Nothing(j_decompress_ptr /*info*/) {}
+
+void ReadFrom(jpeg_decompress_struct& info, Source& source) {
+    source.manager.init_source = Nothing;
+    source.manager.fill_input_buffer = FillBlock;
+    source.manager.skip_input_data = SkipBytes;
+    source.manager.resync_to_restart = jpeg_resync_to_restart;
+    source.manager.term_source = Nothing;
+    info.src = &source.manager;
+}
+
 /// Everything of one decode that outlives a jump out of the decoder lives here, in the frame of
 /// the caller, so that no jump skips a destructor.
 struct Job {
     jpeg_decompress_struct info{};
     Errors errors;
+    Source source;
     int longestEdge = 0;
     std::optional<Failure> refusal;
     std::optional<RowShrinker> shrinker;
@@ -151,7 +199,7 @@ void PlainCmyk(const std::vector<std::uint8_t>& cmyk, std::vector<std::uint8_t>&
 }
 
 /// Runs the decoder. Only plain values live in this frame, since an error jumps back into it.
-bool Run(Job& job, FileBytes file) {
+bool Run(Job& job) {
     jpeg_decompress_struct& info = job.info;
     info.err = jpeg_std_error(&job.errors.manager);
     job.errors.manager.error_exit = Escape;
@@ -161,7 +209,7 @@ bool Run(Job& job, FileBytes file) {
         return false;
     }
     jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, file.data(), static_cast<unsigned long>(file.size()));
+    ReadFrom(info, job.source);
     jpeg_save_markers(&info, kExifMarker, 0xFFFF);
     jpeg_save_markers(&info, kIccMarker, 0xFFFF);
     jpeg_read_header(&info, TRUE);
@@ -188,10 +236,11 @@ bool Run(Job& job, FileBytes file) {
 
 }  // namespace
 
-Result<Image> DecodeJpeg(FileBytes file, int longestEdge) {
+Result<Image> DecodeJpeg(QIODevice& file, int longestEdge) {
     Job job;
     job.longestEdge = longestEdge;
-    if (!Run(job, file)) {
+    job.source.file = &file;
+    if (!Run(job)) {
         if (job.refusal) {
             return *job.refusal;
         }

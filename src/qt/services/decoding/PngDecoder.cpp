@@ -46,6 +46,21 @@ Result<std::optional<ColourConversion>> ConversionOf(spng_ctx* context, const sp
     return ColourConversion::FromGamma(gamma, chromaticities);
 }
 
+/// Hands the decoder exactly what it asks for, or says that the file ended first.
+int ReadFrom(spng_ctx* /*context*/, void* device, void* into, std::size_t bytes) {
+    auto* file = static_cast<QIODevice*>(device);
+    auto* at = static_cast<char*>(into);
+    while (bytes > 0) {
+        const qint64 read = file->read(at, static_cast<qint64>(bytes));
+        if (read <= 0) {
+            return SPNG_IO_EOF;
+        }
+        at += read;
+        bytes -= static_cast<std::size_t>(read);
+    }
+    return 0;
+}
+
 int OrientationOf(spng_ctx* context) {
     spng_exif exif{};
     if (spng_get_exif(context, &exif) != 0) {
@@ -99,7 +114,7 @@ bool ReadInOrder(spng_ctx* context, RowShrinker& shrinker,
 
 }  // namespace
 
-Result<Image> DecodePng(FileBytes file, int longestEdge) {
+Result<Image> DecodePng(QIODevice& file, int longestEdge) {
     const Context context(spng_ctx_new(0));
     if (!context) {
         return kTooLarge;
@@ -107,7 +122,7 @@ Result<Image> DecodePng(FileBytes file, int longestEdge) {
     // A file cut short or altered on its way is refused, whichever chunk it hits.
     spng_set_crc_action(context.get(), SPNG_CRC_ERROR, SPNG_CRC_ERROR);
     spng_set_chunk_limits(context.get(), kMostBytes, kMostBytes);
-    spng_set_png_buffer(context.get(), file.data(), file.size());
+    spng_set_png_stream(context.get(), ReadFrom, &file);
     spng_ihdr header{};
     if (spng_get_ihdr(context.get(), &header) != 0) {
         return kDamaged;
