@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <QBuffer>
 #include <QColorSpace>
 #include <QPainter>
@@ -149,6 +151,48 @@ TEST_F(PictureFileTest, SaysWhyAFileIsRefused) {
     for (const char* name : {"missing", ".", "pipe"}) {
         EXPECT_EQ(ReadPictureFile(folder.filePath(name), 2048).Reason(),
                   "the file could not be read");
+    }
+}
+
+TEST_F(PictureFileTest, PicturesDecodeSideBySideOnWorkerThreads) {
+    QImage noise(300, 200, QImage::Format_ARGB32);
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x) {
+            noise.setPixel(x, y, qRgba(x * 7 % 256, y * 5 % 256, (x ^ y) % 256, 64 + x % 192));
+        }
+    }
+    std::vector<QString> paths;
+    for (const char* format : {"PNG", "JPEG", "WEBP", "BMP"}) {
+        paths.push_back(folder.filePath(format));
+        ASSERT_TRUE(noise.save(paths.back(), format));
+    }
+    paths.push_back(folder.filePath("GIF"));
+    QFile gif(paths.back());
+    ASSERT_TRUE(gif.open(QIODevice::WriteOnly) && gif.write(Gif()) > 0);
+    gif.close();
+    std::vector<std::vector<Pixel>> alone;
+    for (const QString& path : paths) {
+        const auto image = ReadPictureFile(path, 100);
+        ASSERT_TRUE(image) << image.Reason();
+        alone.emplace_back(image->Pixels().begin(), image->Pixels().end());
+    }
+    // Every format on a thread of its own, several times over, all at once.
+    constexpr int kThreads = 10;
+    std::vector<std::vector<Pixel>> together(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            const auto image = ReadPictureFile(paths[t % paths.size()], 100);
+            if (image) {
+                together[t].assign(image->Pixels().begin(), image->Pixels().end());
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    for (int t = 0; t < kThreads; ++t) {
+        EXPECT_EQ(together[t], alone[t % paths.size()]) << paths[t % paths.size()].toStdString();
     }
 }
 
