@@ -635,6 +635,9 @@ TEST_F(PictureCorpusTest, ARefusalSaysWhatIsTrueOfTheFile) {
     PngSpec vast = Spec(1, 1, 6, 8, {1, 2, 3, 4});
     QByteArray vastPng = Png(vast);
     vastPng.replace(16, 8, QByteArray::fromHex("000186a0000186a0"));
+    // Few pixels, but rows too long to hold.
+    QByteArray widePng = Png(vast);
+    widePng.replace(16, 8, QByteArray::fromHex("00030d4000000001"));
     QByteArray longer = bmp(40, 4, 4, 24, 0);
     PutLittle(longer, 2, longer.size() + 1);
     const std::pair<QByteArray, const char*> cases[] = {
@@ -648,6 +651,7 @@ TEST_F(PictureCorpusTest, ARefusalSaysWhatIsTrueOfTheFile) {
         {longer, "the file is damaged"},
         {bmp(40, 100000, 100000, 24, 0), "the picture is too large"},
         {vastPng, "the picture is too large"},
+        {widePng, "the picture is too large"},
         {QByteArray("II*\0", 4) + QByteArray(60, '\0'),
          "the file is not a picture that Vorda can read"},
     };

@@ -287,8 +287,7 @@ Result<Image> DecodeBmp(FileBytes file, int longestEdge) {
         return Failure{header.Reason()};
     }
     const bool runs = header->compression == kRle4 || header->compression == kRle8;
-    const long long pixels = static_cast<long long>(header->width) * header->height;
-    if (pixels > (runs ? kMostBytes / 4 : kMostStreamedPixels)) {
+    if (IsTooLarge(header->width, header->height, runs)) {
         return kTooLarge;
     }
     std::optional<ColourConversion> colours;

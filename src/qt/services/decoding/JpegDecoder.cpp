@@ -124,7 +124,7 @@ int ScaleNumerator(const jpeg_decompress_struct& info, int longestEdge) {
 [[gnu::noinline]] bool Prepare(Job& job, JOCTET* icc, unsigned iccBytes) {
     const std::unique_ptr<JOCTET, decltype(&std::free)> owned(icc, &std::free);
     jpeg_decompress_struct& info = job.info;
-    if (static_cast<long long>(info.image_width) * info.image_height > kMostStreamedPixels) {
+    if (IsTooLarge(info.image_width, info.image_height, false)) {
         job.refusal = kTooLarge;
         return false;
     }

@@ -127,8 +127,7 @@ Result<Image> DecodePng(QIODevice& file, int longestEdge) {
     if (spng_get_ihdr(context.get(), &header) != 0) {
         return kDamaged;
     }
-    const long long pixels = static_cast<long long>(header.width) * header.height;
-    if (pixels > (header.interlace_method != 0 ? kMostBytes / 4 : kMostStreamedPixels)) {
+    if (IsTooLarge(header.width, header.height, header.interlace_method != 0)) {
         return kTooLarge;
     }
     auto conversion = ConversionOf(context.get(), header);

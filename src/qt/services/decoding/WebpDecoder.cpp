@@ -72,7 +72,7 @@ Result<Image> DecodeWebp(FileBytes file, int longestEdge) {
     // transparent canvas, and is held whole at its own size.
     const bool whole = frame.x_offset == 0 && frame.y_offset == 0 && frame.width == canvas.width &&
                        frame.height == canvas.height;
-    if (!whole && static_cast<long long>(canvas.width) * canvas.height > kMostBytes / 4) {
+    if (IsTooLarge(canvas.width, canvas.height, !whole)) {
         return kTooLarge;
     }
     const std::vector<std::uint8_t> icc = ChunkOf(demux.get(), "ICCP");
