@@ -107,6 +107,45 @@ std::uint16_t Wide(int high) {
     return static_cast<std::uint16_t>(high * 257 + 3);
 }
 
+/// What each pixel of the file stands for, from its samples, palette and transparent colour.
+std::vector<Pixel> PngPixels(const PngSpec& spec, int colourType,
+                             const std::vector<std::uint16_t>& key,
+                             const std::function<int(std::uint16_t)>& byte) {
+    const int channels = std::array{1, 0, 3, 1, 2, 0, 4}[colourType];
+    std::vector<Pixel> expected;
+    for (int at = 0; at < kPngWidth * kPngHeight; ++at) {
+        const std::uint16_t* s = &spec.samples[at * channels];
+        int r = 0, g = 0, b = 0, a = 255;
+        switch (colourType) {
+            case 0:
+                r = g = b = byte(s[0]);
+                break;
+            case 2:
+                r = byte(s[0]), g = byte(s[1]), b = byte(s[2]);
+                break;
+            case 3:
+                r = static_cast<std::uint8_t>(spec.palette[s[0] * 3]);
+                g = static_cast<std::uint8_t>(spec.palette[s[0] * 3 + 1]);
+                b = static_cast<std::uint8_t>(spec.palette[s[0] * 3 + 2]);
+                if (s[0] < spec.transparency.size()) {
+                    a = static_cast<std::uint8_t>(spec.transparency[s[0]]);
+                }
+                break;
+            case 4:
+                r = g = b = byte(s[0]), a = byte(s[1]);
+                break;
+            default:
+                r = byte(s[0]), g = byte(s[1]), b = byte(s[2]), a = byte(s[3]);
+                break;
+        }
+        if (!key.empty() && std::equal(key.begin(), key.end(), s)) {
+            a = 0;
+        }
+        expected.push_back(Premultiplied(r, g, b, a));
+    }
+    return expected;
+}
+
 /// The file of a case and the pixels it stands for.
 std::pair<PngSpec, std::vector<Pixel>> MakePng(const PngCase& test) {
     PngSpec spec = Spec(kPngWidth, kPngHeight, test.colourType, test.depth);
@@ -152,38 +191,7 @@ std::pair<PngSpec, std::vector<Pixel>> MakePng(const PngCase& test) {
         }
         spec.samples[2 * channels + channels - 1] ^= 1;
     }
-    std::vector<Pixel> expected;
-    for (int at = 0; at < kPngWidth * kPngHeight; ++at) {
-        const std::uint16_t* s = &spec.samples[at * channels];
-        int r = 0, g = 0, b = 0, a = 255;
-        switch (test.colourType) {
-            case 0:
-                r = g = b = byte(s[0]);
-                break;
-            case 2:
-                r = byte(s[0]), g = byte(s[1]), b = byte(s[2]);
-                break;
-            case 3:
-                r = static_cast<std::uint8_t>(spec.palette[s[0] * 3]);
-                g = static_cast<std::uint8_t>(spec.palette[s[0] * 3 + 1]);
-                b = static_cast<std::uint8_t>(spec.palette[s[0] * 3 + 2]);
-                if (s[0] < spec.transparency.size()) {
-                    a = static_cast<std::uint8_t>(spec.transparency[s[0]]);
-                }
-                break;
-            case 4:
-                r = g = b = byte(s[0]), a = byte(s[1]);
-                break;
-            default:
-                r = byte(s[0]), g = byte(s[1]), b = byte(s[2]), a = byte(s[3]);
-                break;
-        }
-        if (!key.empty() && std::equal(key.begin(), key.end(), s)) {
-            a = 0;
-        }
-        expected.push_back(Premultiplied(r, g, b, a));
-    }
-    return {spec, expected};
+    return {spec, PngPixels(spec, test.colourType, key, byte)};
 }
 
 TEST_F(PictureCorpusTest, EveryKindOfPngGivesItsOwnPixels) {
@@ -475,8 +483,9 @@ struct BmpCase {
     std::vector<Pixel> pixels;
 };
 
-std::vector<BmpCase> BmpCases() {
-    const auto indexed = [](int bits, int infoBytes, int entryBytes, bool topDown = false) {
+/// Palette pictures, with each kind of header.
+std::vector<BmpCase> IndexedBmpCases() {
+    const auto indexed = [](int bits, int infoBytes, int entryBytes, bool topDown) {
         const int entries = std::min(1 << bits, 7);
         QByteArray header =
             InfoHeader(infoBytes, kBmpWidth, topDown ? -kBmpHeight : kBmpHeight, bits);
@@ -491,65 +500,7 @@ std::vector<BmpCase> BmpCases() {
             Bmp({header, PaletteTable(tableEntries, entryBytes), BmpRows(bits, index, topDown)}),
             Expected([&](int x, int y) { return PaletteColour(index(x, y)); })};
     };
-    const auto bgr = [](int x, int y) {
-        const Straight c = ColourAt(x, y);
-        return static_cast<std::uint32_t>(c.r << 16 | c.g << 8 | c.b);
-    };
-    const auto bgra = [](int x, int y) {
-        const Straight c = ColourAt(x, y);
-        return static_cast<std::uint32_t>(c.a << 24 | c.r << 16 | c.g << 8 | c.b);
-    };
-    const auto fiveBits = [](int x, int y) {
-        const Straight c = ColourAt(x, y);
-        return static_cast<std::uint32_t>((c.r >> 3) << 10 | (c.g >> 3) << 5 | c.b >> 3);
-    };
-    const auto fiveSixFive = [](int x, int y) {
-        const Straight c = ColourAt(x, y);
-        return static_cast<std::uint32_t>((c.r >> 3) << 11 | (c.g >> 2) << 5 | c.b >> 3);
-    };
-    const auto expectFive = Expected([](int x, int y) {
-        const Straight c = ColourAt(x, y);
-        return Straight{Scaled(c.r >> 3, 31), Scaled(c.g >> 3, 31), Scaled(c.b >> 3, 31), 255};
-    });
-    const auto expectFiveSixFive = Expected([](int x, int y) {
-        const Straight c = ColourAt(x, y);
-        return Straight{Scaled(c.r >> 3, 31), Scaled(c.g >> 2, 63), Scaled(c.b >> 3, 31), 255};
-    });
-    const auto opaque = Expected([](int x, int y) { return Opaque(ColourAt(x, y)); });
-    const auto withAlpha = Expected(ColourAt);
-    const QByteArray argbMasks = Masks({0xFF0000, 0xFF00, 0xFF, 0xFF000000});
-    const auto masked = [&](int infoBytes) {
-        QByteArray header = InfoHeader(infoBytes, kBmpWidth, kBmpHeight, 32, 3);
-        header.replace(40, 16, argbMasks);
-        return Bmp({header, {}, BmpRows(32, bgra)});
-    };
-    QByteArray fiftyTwo = InfoHeader(52, kBmpWidth, kBmpHeight, 16, 3);
-    fiftyTwo.replace(40, 12, Masks({0xF800, 0x07E0, 0x001F}));
-
-    std::vector<BmpCase> cases = {
-        {"core, 24 bits", Bmp({InfoHeader(12, kBmpWidth, kBmpHeight, 24), {}, BmpRows(24, bgr)}),
-         opaque},
-        {"V3, 16 bits as 5-5-5",
-         Bmp({InfoHeader(40, kBmpWidth, kBmpHeight, 16), {}, BmpRows(16, fiveBits)}), expectFive},
-        {"V3, 16 bits by masks 5-6-5",
-         Bmp({InfoHeader(40, kBmpWidth, kBmpHeight, 16, 3), Masks({0xF800, 0x07E0, 0x001F}),
-              BmpRows(16, fiveSixFive)}),
-         expectFiveSixFive},
-        {"V3, 24 bits", Bmp({InfoHeader(40, kBmpWidth, kBmpHeight, 24), {}, BmpRows(24, bgr)}),
-         opaque},
-        {"V3, 24 bits, top-down",
-         Bmp({InfoHeader(40, kBmpWidth, -kBmpHeight, 24), {}, BmpRows(24, bgr, true)}), opaque},
-        {"V3, 32 bits whose fourth byte is unused",
-         Bmp({InfoHeader(40, kBmpWidth, kBmpHeight, 32), {}, BmpRows(32, bgra)}), opaque},
-        {"V3, 32 bits by masks with alpha",
-         Bmp({InfoHeader(40, kBmpWidth, kBmpHeight, 32, 6), argbMasks, BmpRows(32, bgra)}),
-         withAlpha},
-        {"52-byte header, 16 bits 5-6-5", Bmp({fiftyTwo, {}, BmpRows(16, fiveSixFive)}),
-         expectFiveSixFive},
-        {"56-byte header, 32 bits with alpha", masked(56), withAlpha},
-        {"V4, 32 bits with alpha", masked(108), withAlpha},
-        {"V5, 32 bits with alpha", masked(124), withAlpha},
-    };
+    std::vector<BmpCase> cases;
     const std::tuple<const char*, int, int, int, bool> kinds[] = {
         {"core, 8-bit palette", 8, 12, 3, false},
         {"OS/2 second kind, 4-bit palette", 4, 64, 4, false},
@@ -567,8 +518,83 @@ std::vector<BmpCase> BmpCases() {
     return cases;
 }
 
+// How each depth stores ColourAt(), and what a decoder makes of it.
+std::uint32_t Bgr(int x, int y) {
+    const Straight c = ColourAt(x, y);
+    return static_cast<std::uint32_t>(c.r << 16 | c.g << 8 | c.b);
+}
+
+std::uint32_t Bgra(int x, int y) {
+    const Straight c = ColourAt(x, y);
+    return static_cast<std::uint32_t>(c.a << 24 | c.r << 16 | c.g << 8 | c.b);
+}
+
+std::uint32_t FiveBits(int x, int y) {
+    const Straight c = ColourAt(x, y);
+    return static_cast<std::uint32_t>((c.r >> 3) << 10 | (c.g >> 3) << 5 | c.b >> 3);
+}
+
+std::uint32_t FiveSixFive(int x, int y) {
+    const Straight c = ColourAt(x, y);
+    return static_cast<std::uint32_t>((c.r >> 3) << 11 | (c.g >> 2) << 5 | c.b >> 3);
+}
+
+Straight AsFiveBits(int x, int y) {
+    const Straight c = ColourAt(x, y);
+    return {Scaled(c.r >> 3, 31), Scaled(c.g >> 3, 31), Scaled(c.b >> 3, 31), 255};
+}
+
+Straight AsFiveSixFive(int x, int y) {
+    const Straight c = ColourAt(x, y);
+    return {Scaled(c.r >> 3, 31), Scaled(c.g >> 2, 63), Scaled(c.b >> 3, 31), 255};
+}
+
+/// Pictures of direct colour, with each kind of header and mask.
+std::vector<BmpCase> DirectBmpCases() {
+    const auto expectFive = Expected(AsFiveBits);
+    const auto expectFiveSixFive = Expected(AsFiveSixFive);
+    const auto opaque = Expected([](int x, int y) { return Opaque(ColourAt(x, y)); });
+    const auto withAlpha = Expected(ColourAt);
+    const QByteArray argbMasks = Masks({0xFF0000, 0xFF00, 0xFF, 0xFF000000});
+    const auto masked = [&](int infoBytes) {
+        QByteArray header = InfoHeader(infoBytes, kBmpWidth, kBmpHeight, 32, 3);
+        header.replace(40, 16, argbMasks);
+        return Bmp({header, {}, BmpRows(32, Bgra)});
+    };
+    QByteArray fiftyTwo = InfoHeader(52, kBmpWidth, kBmpHeight, 16, 3);
+    fiftyTwo.replace(40, 12, Masks({0xF800, 0x07E0, 0x001F}));
+
+    std::vector<BmpCase> cases = {
+        {"core, 24 bits", Bmp({InfoHeader(12, kBmpWidth, kBmpHeight, 24), {}, BmpRows(24, Bgr)}),
+         opaque},
+        {"V3, 16 bits as 5-5-5",
+         Bmp({InfoHeader(40, kBmpWidth, kBmpHeight, 16), {}, BmpRows(16, FiveBits)}), expectFive},
+        {"V3, 16 bits by masks 5-6-5",
+         Bmp({InfoHeader(40, kBmpWidth, kBmpHeight, 16, 3), Masks({0xF800, 0x07E0, 0x001F}),
+              BmpRows(16, FiveSixFive)}),
+         expectFiveSixFive},
+        {"V3, 24 bits", Bmp({InfoHeader(40, kBmpWidth, kBmpHeight, 24), {}, BmpRows(24, Bgr)}),
+         opaque},
+        {"V3, 24 bits, top-down",
+         Bmp({InfoHeader(40, kBmpWidth, -kBmpHeight, 24), {}, BmpRows(24, Bgr, true)}), opaque},
+        {"V3, 32 bits whose fourth byte is unused",
+         Bmp({InfoHeader(40, kBmpWidth, kBmpHeight, 32), {}, BmpRows(32, Bgra)}), opaque},
+        {"V3, 32 bits by masks with alpha",
+         Bmp({InfoHeader(40, kBmpWidth, kBmpHeight, 32, 6), argbMasks, BmpRows(32, Bgra)}),
+         withAlpha},
+        {"52-byte header, 16 bits 5-6-5", Bmp({fiftyTwo, {}, BmpRows(16, FiveSixFive)}),
+         expectFiveSixFive},
+        {"56-byte header, 32 bits with alpha", masked(56), withAlpha},
+        {"V4, 32 bits with alpha", masked(108), withAlpha},
+        {"V5, 32 bits with alpha", masked(124), withAlpha},
+    };
+    return cases;
+}
+
 TEST_F(PictureCorpusTest, EveryKindOfBmpGivesItsOwnPixels) {
-    for (const BmpCase& test : BmpCases()) {
+    std::vector<BmpCase> cases = DirectBmpCases();
+    std::ranges::move(IndexedBmpCases(), std::back_inserter(cases));
+    for (const BmpCase& test : cases) {
         SCOPED_TRACE(test.name);
         const auto image = Read(test.file);
         ASSERT_TRUE(image) << image.Reason();

@@ -125,22 +125,11 @@ void ReadPalette(Header& header, FileBytes file, std::size_t at, std::uint32_t c
     }
 }
 
-Result<Header> ReadHeader(FileBytes file) {
-    if (file.size() < kFileHeaderBytes + 4 || Little(file, 2, 4) > file.size()) {
-        return kDamaged;
-    }
-    const std::uint32_t infoBytes = Little(file, kFileHeaderBytes, 4);
-    if (infoBytes < kCoreHeaderBytes || kFileHeaderBytes + infoBytes > file.size()) {
-        return kDamaged;
-    }
-    if (infoBytes > kV5HeaderBytes) {
-        return kUnsupported;
-    }
-    Header header;
-    const bool core = infoBytes == kCoreHeaderBytes;
+/// The size and depth, wherever the kind of header keeps them.
+std::optional<Failure> ReadSize(Header& header, FileBytes file, std::uint32_t infoBytes) {
     const std::size_t at = kFileHeaderBytes + 4;
     long long height = 0;
-    if (core) {
+    if (infoBytes == kCoreHeaderBytes) {
         header.width = static_cast<int>(Little(file, at, 2));
         height = static_cast<std::int16_t>(Little(file, at + 2, 2));
         header.bits = static_cast<int>(Little(file, at + 6, 2));
@@ -156,10 +145,16 @@ Result<Header> ReadHeader(FileBytes file) {
         return kDamaged;
     }
     header.height = static_cast<int>(height);
+    return std::nullopt;
+}
+
+/// Whether the pixels are stored in a way that is decoded here.
+std::optional<Failure> CheckKind(const Header& header, std::uint32_t infoBytes) {
     // Headers of 16 to 64 bytes other than these are the second OS/2 kind, whose compression
     // codes past RLE mean others than Windows' do.
-    const bool os2 = !core && infoBytes != kInfoHeaderBytes && infoBytes != 52 && infoBytes != 56 &&
-                     infoBytes != 108 && infoBytes != kV5HeaderBytes;
+    const bool os2 = infoBytes != kCoreHeaderBytes && infoBytes != kInfoHeaderBytes &&
+                     infoBytes != 52 && infoBytes != 56 && infoBytes != 108 &&
+                     infoBytes != kV5HeaderBytes;
     if (os2 && header.compression > kRle4) {
         return kUnsupported;
     }
@@ -169,23 +164,55 @@ Result<Header> ReadHeader(FileBytes file) {
                            header.compression == kEmbeddedPng;
         return valid ? kUnsupported : kDamaged;
     }
+    return std::nullopt;
+}
+
+/// A version 5 header may embed a colour profile, placed from the header's start.
+std::optional<Failure> ReadProfile(Header& header, FileBytes file, std::uint32_t infoBytes) {
+    if (infoBytes != kV5HeaderBytes || Little(file, kFileHeaderBytes + 56, 4) != kEmbeddedProfile) {
+        return std::nullopt;
+    }
+    const std::size_t from = kFileHeaderBytes + Little(file, kFileHeaderBytes + 112, 4);
+    const std::size_t bytes = Little(file, kFileHeaderBytes + 116, 4);
+    if (from > file.size() || bytes > file.size() - from) {
+        return kDamaged;
+    }
+    header.profile = file.subspan(from, bytes);
+    return std::nullopt;
+}
+
+Result<Header> ReadHeader(FileBytes file) {
+    if (file.size() < kFileHeaderBytes + 4 || Little(file, 2, 4) > file.size()) {
+        return kDamaged;
+    }
+    const std::uint32_t infoBytes = Little(file, kFileHeaderBytes, 4);
+    if (infoBytes < kCoreHeaderBytes || kFileHeaderBytes + infoBytes > file.size()) {
+        return kDamaged;
+    }
+    if (infoBytes > kV5HeaderBytes) {
+        return kUnsupported;
+    }
+    Header header;
+    if (const auto refusal = ReadSize(header, file, infoBytes)) {
+        return *refusal;
+    }
+    if (const auto refusal = CheckKind(header, infoBytes)) {
+        return *refusal;
+    }
     ReadMasks(header, file, infoBytes);
+    const bool core = infoBytes == kCoreHeaderBytes;
     const bool maskTable = infoBytes == kInfoHeaderBytes &&
                            (header.compression == kMasks || header.compression == kAlphaMasks);
     const std::size_t tableAt =
         kFileHeaderBytes + infoBytes + (maskTable ? (header.compression == kMasks ? 12 : 16) : 0);
-    ReadPalette(header, file, tableAt, core ? 0 : Little(file, at + 28, 4), core ? 3 : 4);
+    const std::uint32_t colours = core ? 0 : Little(file, kFileHeaderBytes + 32, 4);
+    ReadPalette(header, file, tableAt, colours, core ? 3 : 4);
     header.pixelsAt = Little(file, 10, 4);
     if (header.pixelsAt > file.size()) {
         return kDamaged;
     }
-    if (infoBytes == kV5HeaderBytes && Little(file, kFileHeaderBytes + 56, 4) == kEmbeddedProfile) {
-        const std::size_t from = kFileHeaderBytes + Little(file, kFileHeaderBytes + 112, 4);
-        const std::size_t bytes = Little(file, kFileHeaderBytes + 116, 4);
-        if (from > file.size() || bytes > file.size() - from) {
-            return kDamaged;
-        }
-        header.profile = file.subspan(from, bytes);
+    if (const auto refusal = ReadProfile(header, file, infoBytes)) {
+        return *refusal;
     }
     return header;
 }

@@ -52,6 +52,40 @@ struct Decoded {
     const WebPRGBABuffer& Pixels() const { return config.output.u.RGBA; }
 };
 
+Result<std::optional<ColourConversion>> ColoursOf(WebPDemuxer* demux) {
+    const std::vector<std::uint8_t> icc = ChunkOf(demux, "ICCP");
+    if (icc.empty()) {
+        return std::optional<ColourConversion>();
+    }
+    return ColourConversion::FromIcc(icc, ColourConversion::Input::kRgba);
+}
+
+/// The decoded frame at its place on the canvas, or the canvas itself if they are one.
+Image Placed(const Decoded& decoded, const WebPIterator& frame, PixelSize canvas, bool whole,
+             const std::optional<ColourConversion>& colours, int longestEdge) {
+    const WebPRGBABuffer& pixels = decoded.Pixels();
+    const int width = decoded.config.output.width;
+    const int height = decoded.config.output.height;
+    const PixelSize size = whole ? PixelSize{width, height} : canvas;
+    RowShrinker shrinker(size, longestEdge);
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(size.width) * 4);
+    for (int y = 0; y < size.height; ++y) {
+        const int frameY = whole ? y : y - frame.y_offset;
+        std::ranges::fill(row, 0);
+        if (frameY >= 0 && frameY < height) {
+            const std::uint8_t* from =
+                pixels.rgba + static_cast<std::size_t>(frameY) * pixels.stride;
+            std::copy_n(from, std::size_t{4} * width,
+                        row.begin() + (whole ? 0 : std::size_t{4} * frame.x_offset));
+        }
+        if (colours) {
+            colours->Apply(row);
+        }
+        shrinker.Add(row);
+    }
+    return std::move(shrinker).Finish();
+}
+
 }  // namespace
 
 Result<Image> DecodeWebp(FileBytes file, int longestEdge) {
@@ -75,14 +109,9 @@ Result<Image> DecodeWebp(FileBytes file, int longestEdge) {
     if (IsTooLarge(canvas.width, canvas.height, !whole)) {
         return kTooLarge;
     }
-    const std::vector<std::uint8_t> icc = ChunkOf(demux.get(), "ICCP");
-    std::optional<ColourConversion> colours;
-    if (!icc.empty()) {
-        auto read = ColourConversion::FromIcc(icc, ColourConversion::Input::kRgba);
-        if (!read) {
-            return Failure{read.Reason()};
-        }
-        colours = std::move(*read);
+    const auto colours = ColoursOf(demux.get());
+    if (!colours) {
+        return Failure{colours.Reason()};
     }
     const std::vector<std::uint8_t> exif = ChunkOf(demux.get(), "EXIF");
 
@@ -99,26 +128,8 @@ Result<Image> DecodeWebp(FileBytes file, int longestEdge) {
     if (status != VP8_STATUS_OK) {
         return Refusal(status);
     }
-    const WebPRGBABuffer& pixels = decoded.Pixels();
-    const PixelSize size =
-        whole ? PixelSize{decoded.config.output.width, decoded.config.output.height} : canvas;
-    RowShrinker shrinker(size, longestEdge);
-    std::vector<std::uint8_t> row(static_cast<std::size_t>(size.width) * 4);
-    for (int y = 0; y < size.height; ++y) {
-        const int frameY = whole ? y : y - frame.y_offset;
-        std::ranges::fill(row, 0);
-        if (frameY >= 0 && frameY < decoded.config.output.height) {
-            const std::uint8_t* from =
-                pixels.rgba + static_cast<std::size_t>(frameY) * pixels.stride;
-            std::copy_n(from, std::size_t{4} * decoded.config.output.width,
-                        row.begin() + (whole ? 0 : std::size_t{4} * frame.x_offset));
-        }
-        if (colours) {
-            colours->Apply(row);
-        }
-        shrinker.Add(row);
-    }
-    return Upright(std::move(shrinker).Finish(), exif.empty() ? 1 : ExifOrientation(exif));
+    return Upright(Placed(decoded, frame, canvas, whole, *colours, longestEdge),
+                   exif.empty() ? 1 : ExifOrientation(exif));
 }
 
 }  // namespace vorda
