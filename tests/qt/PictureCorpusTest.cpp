@@ -216,6 +216,33 @@ TEST_F(PictureCorpusTest, EveryKindOfPngGivesItsOwnPixels) {
     }
 }
 
+TEST_F(PictureCorpusTest, AJpegReducedWhileDecodedKeepsOnlyPixelsItWrote) {
+    const auto photo = [](int shade) {
+        QImage image(301, 201, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                image.setPixel(x, y, qRgb((x * 7 + shade) % 256, y * 3 % 256, (x + y) % 256));
+            }
+        }
+        return Encoded(image, "JPEG", 90);
+    };
+    const QByteArray jpeg = photo(0);
+    // Reduced by 3/8, 1/4 or 1/2 while decoded, 301 pixels end inside a pixel. Each read follows
+    // a JPEG of the same size, whose leftovers the decoder's own buffers would otherwise hold.
+    for (const int longestEdge : {100, 30, 150}) {
+        SCOPED_TRACE(longestEdge);
+        std::vector<std::vector<Pixel>> reads;
+        for (const int shade : {60, 200}) {
+            ASSERT_TRUE(ReadBytes(photo(shade), longestEdge));
+            const auto image = ReadBytes(jpeg, longestEdge);
+            ASSERT_TRUE(image) << image.Reason();
+            EXPECT_EQ(image->Width(), longestEdge);
+            reads.emplace_back(image->Pixels().begin(), image->Pixels().end());
+        }
+        EXPECT_EQ(reads.front(), reads.back());
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // EXIF orientation, in each format that carries it.
 

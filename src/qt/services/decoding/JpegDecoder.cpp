@@ -109,9 +109,12 @@ struct Job {
     int orientation = 1;
 };
 
+/// The smallest reduction that keeps the longer edge at least `longestEdge`. An eighth is never
+/// asked for: there the decoder builds some pixels of colour partly from memory it never wrote.
 int ScaleNumerator(const jpeg_decompress_struct& info, int longestEdge) {
+    constexpr int kLeast = 2;
     const long long longer = std::max(info.image_width, info.image_height);
-    for (int numerator = 1; numerator < kScaleDenominator; ++numerator) {
+    for (int numerator = kLeast; numerator < kScaleDenominator; ++numerator) {
         if (longer * numerator >= static_cast<long long>(longestEdge) * kScaleDenominator) {
             return numerator;
         }
@@ -159,9 +162,14 @@ int ScaleNumerator(const jpeg_decompress_struct& info, int longestEdge) {
 
 [[gnu::noinline]] void StartRows(Job& job) {
     const jpeg_decompress_struct& info = job.info;
-    job.shrinker.emplace(
-        PixelSize{static_cast<int>(info.output_width), static_cast<int>(info.output_height)},
-        job.longestEdge);
+    // Reduced by a fraction, a picture can end inside its last column or row of pixels, which
+    // the decoder then makes partly from memory it never wrote: only whole ones are kept.
+    const auto whole = [&info](JDIMENSION edge) {
+        return std::max(1,
+                        static_cast<int>(std::uint64_t{edge} * info.scale_num / info.scale_denom));
+    };
+    job.shrinker.emplace(PixelSize{whole(info.image_width), whole(info.image_height)},
+                         job.longestEdge);
     job.row.resize(static_cast<std::size_t>(info.output_width) * 4);
     job.rgba.resize(job.row.size());
 }
