@@ -42,45 +42,26 @@ Image Upright(Image stored, int orientation) {
     if (orientation <= 1 || orientation > 8) {
         return stored;
     }
+    // For each orientation: whether rows and columns trade places, and whether the stored
+    // picture then runs right to left, and bottom to top.
+    constexpr struct {
+        bool across;
+        bool mirrored;
+        bool flipped;
+    } kTurns[] = {{false, false, false}, {false, true, false}, {false, true, true},
+                  {false, false, true},  {true, false, false}, {true, false, true},
+                  {true, true, true},    {true, true, false}};
+    const auto [across, mirrored, flipped] = kTurns[orientation - 1];
     const int w = stored.Width();
     const int h = stored.Height();
-    const bool across = orientation >= 5;
     Image upright(across ? PixelSize{h, w} : PixelSize{w, h});
     for (int y = 0; y < upright.Height(); ++y) {
         const auto row = upright.Row(y);
         for (int x = 0; x < upright.Width(); ++x) {
             // Where the stored picture holds the pixel that shows at (x, y).
-            int sx = x;
-            int sy = y;
-            switch (orientation) {
-                case 2:
-                    sx = w - 1 - x;
-                    break;
-                case 3:
-                    sx = w - 1 - x;
-                    sy = h - 1 - y;
-                    break;
-                case 4:
-                    sy = h - 1 - y;
-                    break;
-                case 5:
-                    sx = y;
-                    sy = x;
-                    break;
-                case 6:
-                    sx = y;
-                    sy = h - 1 - x;
-                    break;
-                case 7:
-                    sx = w - 1 - y;
-                    sy = h - 1 - x;
-                    break;
-                default:
-                    sx = w - 1 - y;
-                    sy = x;
-                    break;
-            }
-            row[x] = stored.Row(sy)[sx];
+            const int u = across ? y : x;
+            const int v = across ? x : y;
+            row[x] = stored.Row(flipped ? h - 1 - v : v)[mirrored ? w - 1 - u : u];
         }
     }
     return upright;
