@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
+#include <malloc.h>
 
 #include "Rows.h"
 #include "qt/services/FileGallery.h"
@@ -50,6 +51,8 @@ Ratio PictureMemory() {
     double most = 0;
     double pictureBytes = 0;
     for (const QString& path : {png, jpeg}) {
+        // What the last picture freed goes back to the system, or the next would reuse it unseen.
+        malloc_trim(0);
         ForgetPeak();
         const double before = ResidentMegabytes();
         const Result<Image> picture = gallery.Load(path.toStdString(), kLongestEdge);
