@@ -299,6 +299,11 @@ TEST_F(PictureCorpusTest, EveryFormatComesUprightByItsExifOrientation) {
              [](const QImage& stored, const QByteArray& tiff) {
                  return Encoded(stored, "PNG").insert(33, Chunk("eXIf", tiff));
              }},
+            {"PNG, EXIF after the pixels",
+             [](const QImage& stored, const QByteArray& tiff) {
+                 QByteArray png = Encoded(stored, "PNG");
+                 return png.insert(png.size() - 12, Chunk("eXIf", tiff));
+             }},
             {"WebP",
              [](const QImage& stored, const QByteArray& tiff) {
                  return ExtendedWebp(Encoded(stored, "WEBP", 100), stored.size(), {}, tiff);
