@@ -404,6 +404,25 @@ TEST_F(PictureCorpusTest, EveryProfileBringsItsColoursToSRgb) {
     }
 }
 
+TEST_F(PictureCorpusTest, ACmykJpegWithoutAProfileMixesItsInks) {
+    // Stored inverted, as the Adobe segment says: 255 is no ink.
+    const std::pair<std::array<std::uint8_t, 4>, QRgb> cases[] = {
+        {{200, 100, 255, 255}, qRgb(200, 100, 255)},
+        {{200, 100, 255, 128}, qRgb(100, 50, 128)},
+        {{255, 255, 255, 0}, qRgb(0, 0, 0)},
+    };
+    for (const auto& [stored, want] : cases) {
+        const std::uint8_t inks[4] = {stored[0], stored[1], stored[2], stored[3]};
+        const auto image = Read(CmykJpeg({16, 16}, inks));
+        ASSERT_TRUE(image) << image.Reason();
+        const Pixel got = image->Pixels().front();
+        EXPECT_NEAR(qRed(got), qRed(want), 3);
+        EXPECT_NEAR(qGreen(got), qGreen(want), 3);
+        EXPECT_NEAR(qBlue(got), qBlue(want), 3);
+        EXPECT_EQ(qAlpha(got), 255);
+    }
+}
+
 TEST_F(PictureCorpusTest, APngGammaOtherThanSRgbsIsConverted) {
     const auto readWith = [this](std::uint32_t gamma) {
         PngSpec spec = Spec(1, 1, 2, 8, {0x40, 0x80, 0xC0});

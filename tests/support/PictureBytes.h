@@ -55,5 +55,7 @@ QByteArray ExtendedWebp(const QByteArray& simple, QSize size, const QByteArray& 
                         const QByteArray& exif);
 
 QByteArray Encoded(const QImage& image, const char* format, int quality = -1);
+/// A CMYK JPEG of one colour, with the Adobe segment that says its values are stored inverted.
+QByteArray CmykJpeg(QSize size, const std::uint8_t (&stored)[4]);
 
 }  // namespace vorda::test
