@@ -423,6 +423,24 @@ TEST_F(PictureCorpusTest, ACmykJpegWithoutAProfileMixesItsInks) {
     }
 }
 
+TEST_F(PictureCorpusTest, APngLosesADamagedExtraButNotDamagedPixels) {
+    PngSpec spec = Spec(1, 1, 2, 8, {0x40, 0x80, 0xC0});
+    spec.before = Chunk("tEXt", QByteArray("Title\0A photo", 13));
+    const QByteArray whole = Png(spec);
+    const auto damaged = [&whole](const char* type) {
+        QByteArray bytes = whole;
+        // The last byte of the chunk's checksum.
+        const qsizetype at = bytes.indexOf(type) + 4;
+        const quint32 length = qFromBigEndian<quint32>(bytes.constData() + at - 8);
+        bytes[at + length + 3] = static_cast<char>(bytes[at + length + 3] ^ 1);
+        return bytes;
+    };
+    const auto text = Read(damaged("tEXt"));
+    ASSERT_TRUE(text) << text.Reason();
+    EXPECT_EQ(text->Pixels().front(), 0xFF4080C0);
+    EXPECT_EQ(ReadBytes(damaged("IDAT")).Reason(), "the file is damaged");
+}
+
 TEST_F(PictureCorpusTest, APngGammaOtherThanSRgbsIsConverted) {
     const auto readWith = [this](std::uint32_t gamma) {
         PngSpec spec = Spec(1, 1, 2, 8, {0x40, 0x80, 0xC0});

@@ -119,9 +119,12 @@ Result<Image> DecodePng(QIODevice& file, int longestEdge) {
     if (!context) {
         return kTooLarge;
     }
-    // A file cut short or altered on its way is refused, whichever chunk it hits.
-    spng_set_crc_action(context.get(), SPNG_CRC_ERROR, SPNG_CRC_ERROR);
-    spng_set_chunk_limits(context.get(), kMostBytes, kMostBytes);
+    // Damage to the pixels or the header refuses the file; a damaged extra, such as a text, is
+    // passed over as other decoders do.
+    spng_set_crc_action(context.get(), SPNG_CRC_ERROR, SPNG_CRC_DISCARD);
+    // Extras such as profiles and texts are held whole: these bound what they may take.
+    constexpr std::size_t kMostExtraBytes = std::size_t{64} << 20;
+    spng_set_chunk_limits(context.get(), kMostBytes, kMostExtraBytes);
     spng_set_png_stream(context.get(), ReadFrom, &file);
     spng_ihdr header{};
     if (spng_get_ihdr(context.get(), &header) != 0) {
@@ -143,7 +146,8 @@ Result<Image> DecodePng(QIODevice& file, int longestEdge) {
     const bool whole = header.interlace_method != 0
                            ? ReadInterlaced(context.get(), header, shrinker, *conversion)
                            : ReadInOrder(context.get(), shrinker, *conversion);
-    if (!whole) {
+    // The rest of the file is read to its end, which checks the last of the pixel data too.
+    if (!whole || spng_decode_chunks(context.get()) != 0) {
         return kDamaged;
     }
     // Read last, since the chunk may come after the pixels.
