@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
@@ -35,6 +36,17 @@ QImage Photo() {
     return photo;
 }
 
+/// What the gallery's decoder hands back, once it is done.
+Result<Image> LoadWhole(FileGallery& gallery, const QString& path) {
+    std::optional<Result<Image>> answer;
+    gallery.Load(path.toStdString(), kLongestEdge,
+                 [&answer](Result<Image> picture) { answer = std::move(picture); });
+    while (!answer) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return std::move(*answer);
+}
+
 }  // namespace
 
 Ratio PictureMemory() {
@@ -55,7 +67,7 @@ Ratio PictureMemory() {
         malloc_trim(0);
         ForgetPeak();
         const double before = ResidentMegabytes();
-        const Result<Image> picture = gallery.Load(path.toStdString(), kLongestEdge);
+        const Result<Image> picture = LoadWhole(gallery, path);
         if (!picture) {
             throw std::runtime_error(picture.Reason());
         }

@@ -25,6 +25,7 @@ void LayOutPicking(Stage& stage, const Operations& operations) {
         .editValues = operations.editValues,
         .sliderSetup = operations.sliderSetup,
         .pickCover = pickCover,
+        .pickLoading = pickCover.AddHidden("pickLoading"),
         .failureDialog = MessageDialog(stage.scene, stage.ui.dialogs, "pickFailureDialog"),
     });
     stage.loop.Add<ImageEditStart>(

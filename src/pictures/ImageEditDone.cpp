@@ -17,11 +17,19 @@ void ImageEditDone::PickImage() {
 }
 
 void ImageEditDone::OnPicked(const std::optional<std::string>& path) {
-    refs_.pickCover.Hide();
     if (!path) {
+        refs_.pickCover.Hide();
         return;
     }
-    Result<Image> picture = refs_.gallery.Load(*path, kLongestPictureEdge);
+    // The cover stays up, so the reserved slot and the layers wait for the picture.
+    refs_.pickLoading.Show();
+    refs_.gallery.Load(*path, kLongestPictureEdge,
+                       [this](Result<Image> picture) { OnLoaded(std::move(picture)); });
+}
+
+void ImageEditDone::OnLoaded(Result<Image> picture) {
+    refs_.pickLoading.Hide();
+    refs_.pickCover.Hide();
     if (!picture) {
         refs_.failureDialog.Say("The picture was not added: " + picture.Reason() + '.');
         return;

@@ -23,6 +23,8 @@ public:
         SliderPanel& sliderSetup;
         /// Up from the add tap until the pick ends, so that nothing can take the reserved slot.
         ScreenObject& pickCover;
+        /// Shown on the cover while the picked file is decoded, which the frames go on through.
+        ScreenObject& pickLoading;
         MessageDialog failureDialog;
     };
 
@@ -31,8 +33,9 @@ public:
     void PickImage();
 
 private:
-    /// A file that cannot be loaded leaves the editor as a cancelled pick does.
     void OnPicked(const std::optional<std::string>& path);
+    /// A file that cannot be loaded leaves the editor as a cancelled pick does.
+    void OnLoaded(Result<Image> picture);
     void OpenSetupView();
     void Place(const PixelPicture& loadedSprite);
     void LoadReady();

@@ -26,6 +26,7 @@ Item {
         LazyView { name: "txtEditView"; view: "TextEntry" }
         LazyView { name: "hexEditView"; view: "HexDialog" }
         LazyView { name: "saveEmpty"; view: "SavingCover" }
+        LazyView { name: "pickLoading"; view: "LoadingCover" }
 
         Repeater {
             model: Scene.object("dialogs").childNames("messageDialog")

@@ -93,6 +93,7 @@ TEST_F(PropertyControlTest, TurnsAndFlipsWorkOnEveryKindOfLayerHoweverOftenTheyA
              Tap("Add");
              Tap("Add picture");
              fakes.gallery.Answer("photo.png");
+             fakes.gallery.FinishLoad();
              Settle();
          }},
     };

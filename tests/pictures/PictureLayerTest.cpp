@@ -23,10 +23,16 @@ protected:
         Settle();
     }
 
+    void FinishLoad() {
+        fakes.gallery.FinishLoad();
+        Settle();
+    }
+
     /// Leaves the new layer's setup view open.
     LayerSlot& AddPicture() {
         OpenGallery();
         Answer("photo.png");
+        FinishLoad();
         return Slot(Prefs().Get(key::LayerSetup));
     }
 };
@@ -48,31 +54,54 @@ TEST_F(PictureLayerTest, APickedPictureBecomesTheSelectedLayer) {
     }
 }
 
-TEST_F(PictureLayerTest, NothingTakesInputFromTheAddTapUntilThePickEnds) {
+TEST_F(PictureLayerTest, NothingTakesInputFromTheAddTapUntilThePictureIsWhole) {
     const LayerSlot& text = PlaceLayer(LayerKind::Text);
+    const auto tapAndDrag = [&] {
+        TapAt({});
+        Drag({}, {300, 0});
+        EXPECT_THAT(OfferedControls(GetStage().scene.Root()), IsEmpty());
+        EXPECT_FALSE(text.layRect.IsShown());
+        EXPECT_EQ(text.mro.Position(), (Vec2{}));
+        EXPECT_FALSE(Slot(2).IsOccupied());
+    };
     Tap("Add");
     Offered<Button>("Add picture").Tap();
-    EXPECT_THAT(OfferedControls(GetStage().scene.Root()), IsEmpty());
+    tapAndDrag();
+    EXPECT_FALSE(Object("pickLoading").IsOnScreen());
 
-    TapAt({});
     Answer("photo.png");
+    ASSERT_TRUE(fakes.gallery.openLoad);
+    EXPECT_TRUE(Object("pickLoading").IsOnScreen());
+    Wait(2s);
+    tapAndDrag();
+
+    FinishLoad();
+    EXPECT_FALSE(Object("pickLoading").IsOnScreen());
     EXPECT_EQ(text.Kind(), LayerKind::Text);
     EXPECT_EQ(Slot(2).Kind(), LayerKind::Picture);
+    EXPECT_TRUE(Slot(2).layRect.IsShown());
+    EXPECT_FALSE(text.layRect.IsShown());
+    EXPECT_TRUE(Offers("Crop"));
 }
 
 TEST_F(PictureLayerTest, ACancelledOrFailedPickUsesNoSlot) {
     OpenGallery();
     Answer(std::nullopt);
+    EXPECT_THAT(fakes.gallery.loads, IsEmpty());
     const auto afterCancelling = OfferedControls(GetStage().scene.Root());
     EXPECT_TRUE(Offers("Edit"));
 
     fakes.gallery.failure = Failure{"the file is empty"};
     OpenGallery();
     Answer("empty.png");
+    EXPECT_FALSE(Object("pickFailureDialog").IsOnScreen()) << "it was told before the load ended";
+    FinishLoad();
+    EXPECT_FALSE(Object("pickLoading").IsOnScreen());
     EXPECT_EQ(Object<Label>("pickFailureDialog.message").Text(),
               "The picture was not added: the file is empty.");
     Tap("OK");
     EXPECT_EQ(OfferedControls(GetStage().scene.Root()), afterCancelling);
+    EXPECT_FALSE(Slot(1).IsOccupied());
 
     fakes.gallery.failure.reset();
     EXPECT_EQ(AddPicture().number, 1);

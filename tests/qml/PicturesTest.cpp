@@ -1,7 +1,10 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QFileDialog>
+#include <QImageWriter>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QThread>
 
 #include "support/TestWindow.h"
 
@@ -29,13 +32,39 @@ protected:
         return dynamic_cast<QFileDialog&>(*QApplication::activeModalWidget());
     }
 
-    /// Types the name of a new file into the dialog.
-    void AddPicture(const QImage& picture, const QString& name) {
-        ASSERT_TRUE(picture.save(folders.pictures + '/' + name));
+    /// Types the file's name into the dialog, and settles.
+    void Pick(const QString& name) {
         QWidget* field = OpenGallery().focusWidget();
         QTest::keyClicks(field, name);
         QTest::keyClick(field, Qt::Key_Return);
         Settle();
+    }
+
+    /// Runs frames until the picked file has been decoded.
+    void AwaitPicture() {
+        const ScreenObject& loading = *GetStage().scene.Find("pickLoading");
+        for (int round = 0; round < 2000 && loading.IsOnScreen(); ++round) {
+            QThread::msleep(5);
+            Wait(10ms);
+        }
+        ASSERT_FALSE(loading.IsOnScreen()) << "the picture never came";
+        Settle();
+    }
+
+    void AddPicture(const QImage& picture, const QString& name) {
+        ASSERT_TRUE(picture.save(folders.pictures + '/' + name));
+        Pick(name);
+        AwaitPicture();
+    }
+
+    /// Whether the window shows a text of that name.
+    bool Shows(const QString& text) {
+        const auto items = Window().contentItem()->findChildren<QQuickItem*>();
+        return std::ranges::any_of(items, [&](QQuickItem* item) {
+            const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
+            return item->isVisible() && accessible != nullptr &&
+                   accessible->text(QAccessible::Name) == text;
+        });
     }
 
     void Set(const QString& property, float value) {
@@ -57,6 +86,30 @@ TEST_F(WindowPicturesTest, TheDialogStartsOnPngFilesInThePicturesFolderAndEscape
     Settle();
     EXPECT_NE(Find("Save"), nullptr);
     EXPECT_FALSE(Slot(1).IsOccupied());
+}
+
+TEST_F(WindowPicturesTest, ALargePictureIsDecodedWhileFramesRunAndAClosedWindowDropsIt) {
+    // Stored without compression, so that it is quicker to write than to decode.
+    QImageWriter writer(folders.pictures + "/large.png");
+    writer.setQuality(100);
+    ASSERT_TRUE(writer.write(Noise({6000, 4000}, 3)));
+
+    Pick("large.png");
+    EXPECT_TRUE(Shows("Adding the picture"));
+    EXPECT_FALSE(Slot(1).IsOccupied());
+    AwaitPicture();
+    EXPECT_FALSE(Shows("Adding the picture"));
+    ASSERT_EQ(Slot(1).Kind(), LayerKind::Picture);
+    EXPECT_EQ(std::get<PixelPicture>(Slot(1).iimg.GetPicture())->Size(), (PixelSize{2048, 1365}));
+
+    Click("Close");
+    Pick("large.png");
+    ASSERT_TRUE(Shows("Adding the picture"));
+    // The decoder is still at work; its picture must reach neither the editor nor the window
+    // that are gone.
+    Close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
 }
 
 TEST_F(WindowPicturesTest, APictureThatFillsTheCanvasIsSavedWithItsOwnPixels) {

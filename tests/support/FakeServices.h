@@ -117,27 +117,34 @@ struct FakeCulture : Culture {
     }
 };
 
-/// A pick stays open until the test answers it.
+/// A pick stays open until the test answers it, and so does a load.
 struct FakeGallery : Gallery {
     void Pick(PickHandler handler, std::string_view title, std::string_view mediaType) override {
         picks.emplace_back(title, mediaType);
         openPick = std::move(handler);
     }
 
-    Result<Image> Load(const std::string& path, int longestEdge) override {
+    void Load(const std::string& path, int longestEdge, LoadHandler handler) override {
         loads.emplace_back(path, longestEdge);
-        if (failure) {
-            return *failure;
-        }
-        Image image({4, 3});
-        std::ranges::fill(image.Pixels(), 0xFF336699);
-        return image;
+        openLoad = std::move(handler);
     }
 
     /// With no path, cancels.
     void Answer(const std::optional<std::string>& path) { std::exchange(openPick, {})(path); }
 
+    /// Gives the open load a 4 x 3 picture, or `failure` if there is one.
+    void FinishLoad() {
+        if (failure) {
+            std::exchange(openLoad, {})(*failure);
+            return;
+        }
+        Image image({4, 3});
+        std::ranges::fill(image.Pixels(), 0xFF336699);
+        std::exchange(openLoad, {})(std::move(image));
+    }
+
     PickHandler openPick;
+    LoadHandler openLoad;
     std::optional<Failure> failure;
     std::vector<std::pair<std::string, std::string>> picks;
     std::vector<std::pair<std::string, int>> loads;

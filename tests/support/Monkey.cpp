@@ -50,6 +50,8 @@ void PlayOutside(FakeServices& fakes, unsigned luck) {
     fakes.network.reachable = luck % 3 != 0;
     if (fakes.gallery.openPick) {
         fakes.gallery.Answer(luck % 7 == 0 ? std::nullopt : std::optional("picture.png"));
+    } else if (fakes.gallery.openLoad) {
+        fakes.gallery.FinishLoad();
     }
 }
 

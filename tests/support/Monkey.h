@@ -52,7 +52,7 @@ private:
     std::deque<std::string> lastActions_;
 };
 
-/// Lets the fakes answer an open pick, and work or fail from now on, as `luck` has it.
+/// Lets the fakes answer an open pick or load, and work or fail from now on, as `luck` has it.
 void PlayOutside(FakeServices& fakes, unsigned luck);
 
 }  // namespace vorda

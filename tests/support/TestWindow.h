@@ -20,6 +20,8 @@ protected:
     void Launch(const EditorOptions& options = {}, QSize size = {540, 1170});
     /// Starts a run and goes on to the workspace, with a square canvas.
     void OpenWorkspace(const EditorOptions& options = {});
+    /// Ends the run as the program does: the window goes, then the editor, then the services.
+    void Close() { application_.reset(); }
 
     void Wait(Duration time);
     void Settle() { Wait(60ms); }

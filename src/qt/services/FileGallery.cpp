@@ -26,7 +26,8 @@ QStringList NameFilters(const QString& mediaType) {
 
 }  // namespace
 
-FileGallery::FileGallery(QString picturesFolder) : folder_(std::move(picturesFolder)) {}
+FileGallery::FileGallery(QString picturesFolder)
+    : folder_(std::move(picturesFolder)), receiver_(std::make_unique<QObject>()) {}
 
 FileGallery::~FileGallery() = default;
 
@@ -70,8 +71,22 @@ std::optional<std::string> FileGallery::TakeAnswer() {
     return path.toStdString();
 }
 
-Result<Image> FileGallery::Load(const std::string& path, int longestEdge) {
-    return ReadPictureFile(ToQString(path), longestEdge);
+void FileGallery::Load(const std::string& path, int longestEdge, LoadHandler handler) {
+    if (decoder_.joinable()) {
+        decoder_.join();
+    }
+    // The decoder shares nothing with this thread: it owns its arguments and the handler, and
+    // hands them on with the picture in an event, which only this thread receives.
+    decoder_ = std::jthread([receiver = receiver_.get(), file = ToQString(path), longestEdge,
+                             handler = std::move(handler)]() mutable {
+        Result<Image> picture = ReadPictureFile(file, longestEdge);
+        QMetaObject::invokeMethod(
+            receiver,
+            [handler = std::move(handler), picture = std::move(picture)]() mutable {
+                handler(std::move(picture));
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 }  // namespace vorda
