@@ -2,13 +2,18 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <malloc.h>
 
 #include "Rows.h"
+#include "Workbench.h"
 #include "qt/services/FileGallery.h"
 
 namespace vorda::bench {
@@ -17,6 +22,11 @@ namespace {
 /// A phone camera's 48 megapixels.
 constexpr QSize kPhotoSize{8000, 6000};
 constexpr int kLongestEdge = 2048;
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kFramePeriod = std::chrono::milliseconds(10);
+constexpr auto kQuietTime = std::chrono::seconds(1);
+constexpr auto kMostLoadTime = std::chrono::seconds(20);
 
 /// Smooth light across the frame with a grain of noise on it, as photos have, so that neither
 /// format can shrink it to almost nothing.
@@ -45,6 +55,44 @@ Result<Image> LoadWhole(FileGallery& gallery, const QString& path) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return std::move(*answer);
+}
+
+/// Counts how long the frame thread takes to come back to a timer of the frame's period: the
+/// length of its longest frame, whatever work filled it.
+class FrameGaps {
+public:
+    FrameGaps() {
+        timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            gaps_.push_back(static_cast<double>(sinceLast_.nsecsElapsed()) / 1e6);
+            sinceLast_.start();
+        });
+    }
+
+    /// Runs the events until `done` holds, and returns the gaps between the ticks meanwhile.
+    std::vector<double> Until(const std::function<bool()>& done, Clock::duration most) {
+        gaps_.clear();
+        sinceLast_.start();
+        timer_.start(kFramePeriod);
+        const auto giveUp = Clock::now() + most;
+        while (!done()) {
+            if (Clock::now() > giveUp) {
+                throw std::runtime_error("the picture never came");
+            }
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        timer_.stop();
+        return gaps_;
+    }
+
+private:
+    QTimer timer_;
+    QElapsedTimer sinceLast_;
+    std::vector<double> gaps_;
+};
+
+QFileDialog* OpenDialog() {
+    return dynamic_cast<QFileDialog*>(QApplication::activeModalWidget());
 }
 
 }  // namespace
@@ -79,6 +127,45 @@ Ratio PictureMemory() {
         pictureBytes = static_cast<double>(picture->Pixels().size_bytes()) / 1e6;
     }
     return {most, pictureBytes, "MB"};
+}
+
+Ratio PickFrame() {
+    Workbench bench;
+    bench.AddLayers(kFullDesign - 1);
+    const QString path = bench.home.filePath("photo.png");
+    if (!Photo().save(path)) {
+        throw std::runtime_error("the photo could not be written");
+    }
+    bench.application.window.StartClock();
+    FrameGaps frames;
+
+    const auto quietEnd = Clock::now() + kQuietTime;
+    const double quietFrame =
+        Median(frames.Until([&] { return Clock::now() > quietEnd; }, 2 * kQuietTime));
+
+    bench.Tap("addOn");
+    bench.Tap("imageBtn");
+    frames.Until([] { return OpenDialog() != nullptr; }, 2 * kQuietTime);
+    QFileDialog& dialog = *OpenDialog();
+    // As a person types the path into the name field and presses Return.
+    auto* name = dynamic_cast<QLineEdit*>(dialog.focusWidget());
+    if (name == nullptr) {
+        throw std::runtime_error("the dialog has no name field");
+    }
+    name->setText(path);
+    Q_EMIT name->returnPressed();
+
+    // Until the layer is whole and its row of buttons is up.
+    const LayerSlot& slot = bench.GetStage().slots[kFullDesign];
+    std::optional<Clock::time_point> placed;
+    const auto settled = [&] {
+        if (!placed && slot.IsOccupied()) {
+            placed = Clock::now();
+        }
+        return placed && Clock::now() > *placed + std::chrono::milliseconds(300);
+    };
+    const std::vector<double> adding = frames.Until(settled, kMostLoadTime);
+    return {*std::ranges::max_element(adding), quietFrame};
 }
 
 }  // namespace vorda::bench

@@ -15,5 +15,6 @@ Ratio Save();
 Ratio ResampleLargest();
 Ratio Memory();
 Ratio PictureMemory();
+Ratio PickFrame();
 
 }  // namespace vorda::bench

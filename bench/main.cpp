@@ -3,7 +3,7 @@
 #include <exception>
 #include <string_view>
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include "Rows.h"
 #include "qt/EditorWindow.h"
@@ -31,6 +31,7 @@ constexpr Row kRows[] = {
     {"start", 2, Start},
     {"save", 0.6, Save},
     {"resample", 1.5, ResampleLargest},
+    {"pick-frame", 10, PickFrame},
 };
 
 /// The row's line goes to standard output, and its two sides to standard error.
@@ -61,8 +62,9 @@ int main(int argc, char** argv) {
         }
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
-    const QGuiApplication qt(argc, argv);
-    QGuiApplication::setQuitOnLastWindowClosed(false);
+    // The file dialog of the picture row is a widget.
+    const QApplication qt(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
     vorda::EditorWindow::ChooseBackend();
 
     bool allHold = true;
