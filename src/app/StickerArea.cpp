@@ -95,7 +95,8 @@ void LayOutSetupView(Stage& stage, SliderPanel& sliderSetup) {
 }  // namespace
 
 GraphicsOFF& LayOutThumbnailBlanking(Stage& stage) {
-    return stage.loop.Add<GraphicsOFF>(stage.ui.setupViews, stage.ui.filt);
+    return stage.loop.Add<GraphicsOFF>(stage.ui.setupViews, stage.ui.filterSU, stage.ui.filt,
+                                       stage.ui.graphicSUSelect);
 }
 
 void LayOutStickers(Stage& stage, const Operations& operations) {

@@ -55,6 +55,25 @@ TEST_F(StickerCatalogueTest, ClosingBlanksEveryThumbnailAndReopeningShowsTheLast
     EXPECT_EQ(FilledThumbnails(), 44);
 }
 
+TEST_F(StickerCatalogueTest, AThumbnailFilledAtRestIsBlankedInTheNextFrame) {
+    OpenPicker();
+    Tap("Close");
+    Wait(kFrame);
+    const StickerCategory& last = kStickerCategories[std::size(kStickerCategories) - 1];
+    ImageObject& sticker = Thumbnail(last, last.count);
+    ImageObject& filter = *Ui().filt.front();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        sticker.SetPicture(StickerPicture{1});
+        sticker.SetColour(kWhite);
+        filter.SetPicture(StickerPicture{1});
+        Wait(kFrame);
+        EXPECT_EQ(FilledThumbnails(), 0);
+        EXPECT_EQ(sticker.GetColour().alpha, 0);
+        EXPECT_EQ(filter.GetPicture(), Picture());
+    }
+}
+
 TEST_F(StickerCatalogueTest, NeitherBlankingNorFillingChangesAnythingASecondTime) {
     const auto changesInAFrame = [this] {
         GetStage().scene.TakeChanges();
