@@ -39,7 +39,11 @@ DesktopServices::DesktopServices(const Folders& folders)
       gallery(folders.pictures),
       network(folders.routes),
       notifications(folders.configuration + "/reminders"),
-      preferenceFile(folders.configuration + "/Vorda.conf", log) {}
+      preferenceFile(folders.configuration + "/Vorda.conf", log) {
+    // Registering a font makes every window lay out its texts anew, so the interface's is
+    // registered before there is any.
+    fonts.Font(kInterfaceFont);
+}
 
 Services DesktopServices::All() {
     return {
