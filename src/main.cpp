@@ -9,6 +9,7 @@
 #include "qt/Application.h"
 #include "qt/MessageFilter.h"
 #include "qt/painting/AppIcon.h"
+#include "qt/painting/FontConfiguration.h"
 
 namespace {
 
@@ -22,8 +23,10 @@ int Run(char** argv, const vorda::EditorOptions& options) {
     // Qt says this of every font that it passes over on its way to one for an Indic script.
     const vorda::MessageFilter noise({"OpenType support missing"});
     int onlyTheName = 1;
+    vorda::FontConfiguration fontConfiguration;
     // The file dialog is a widget, which a plain QGuiApplication cannot show.
     const QApplication qt(onlyTheName, argv);
+    fontConfiguration.Wait();
     QApplication::setApplicationName("Vorda");
     QApplication::setDesktopFileName("vorda");
     QApplication::setWindowIcon(
