@@ -14,8 +14,10 @@ constexpr int kShortestWindowSide = 160;
 
 }  // namespace
 
-EditorWindow::EditorWindow(Editor& editor, FontLibrary& fonts, QSize size)
-    : editor_(editor), scene_(new SceneAdaptor(editor.GetStage(), fonts, *engine())) {
+EditorWindow::EditorWindow(WindowEngine& engine, Editor& editor, FontLibrary& fonts, QSize size)
+    : QQuickView(&engine, nullptr),
+      editor_(editor),
+      scene_(new SceneAdaptor(editor.GetStage(), fonts, engine)) {
     InstallAccessibleFields();
     setTitle("Vorda");
     setColor(Qt::black);
@@ -24,8 +26,7 @@ EditorWindow::EditorWindow(Editor& editor, FontLibrary& fonts, QSize size)
     resize(size.isValid() ? size : SizeThatFitsDesktop());
     FitScreenIntoWindow();
     scene_->Publish();
-    engine()->addImportPath("qrc:/");
-    setSource(QUrl("qrc:/Vorda/Main.qml"));
+    setSource(WindowEngine::kMainView);
     connect(this, &QWindow::windowStateChanged, this, &EditorWindow::FollowWindowState);
 }
 

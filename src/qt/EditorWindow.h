@@ -6,6 +6,7 @@
 
 #include "app/Editor.h"
 #include "qt/FocusKeeper.h"
+#include "qt/WindowEngine.h"
 #include "qt/painting/FontLibrary.h"
 
 namespace vorda {
@@ -17,7 +18,7 @@ class SceneAdaptor;
 class EditorWindow : public QQuickView {
 public:
     /// Opens as large as fits the desktop, unless a size is given.
-    EditorWindow(Editor& editor, FontLibrary& fonts, QSize size = {});
+    EditorWindow(WindowEngine& engine, Editor& editor, FontLibrary& fonts, QSize size = {});
 
     /// Chooses how Qt Quick draws. Must be called before the first window is made.
     static void ChooseBackend();

@@ -15,9 +15,10 @@ TEST_F(WindowAbuseTest, TheWindowAndThePaintersFollowRandomUse) {
     for (int seed = 0; seed * kActionsInARun < actions; ++seed) {
         SCOPED_TRACE(Numbered("seed ", seed));
         FakeServices fakes;
+        WindowEngine engine;
         FontLibrary fonts(folders.fonts, fakes.log);
         Editor editor(fakes.All(), options);
-        EditorWindow window(editor, fonts, {270, 585});
+        EditorWindow window(engine, editor, fonts, {270, 585});
         window.show();
 
         const auto runFrame = [&window] {
