@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include <QPolygonF>
 #include <QVector4D>
@@ -78,33 +79,50 @@ private:
     std::int64_t area_;
 };
 
-/// The opacity of an image, which is clear outside.
+/// The opacity of an image, which is clear outside. It keeps the opacities with a clear border,
+/// so that a point near the edge needs no test of each pixel that it is blended from.
 class Mask {
 public:
     explicit Mask(const QImage& image)
-        : pixels_(reinterpret_cast<const QRgb*>(image.constBits())), size_(image.size()) {}
+        : width_(image.width() + 2),
+          height_(image.height() + 2),
+          opacities_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) {
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            float* opacities = &opacities_[Index(1, y + 1)];
+            for (int x = 0; x < image.width(); ++x) {
+                opacities[x] = static_cast<float>(qAlpha(row[x]));
+            }
+        }
+    }
 
     /// From 0 to 1, blended from the four nearest pixels.
     float OpacityAt(Vec2 uv) const {
         const Vec2 point = uv - Vec2{0.5F, 0.5F};
         const Vec2 whole{std::floor(point.x), std::floor(point.y)};
         const Vec2 part = point - whole;
-        const int x = static_cast<int>(whole.x);
-        const int y = static_cast<int>(whole.y);
-        const auto inRow = [&](int row) {
-            return At(x, row) * (1 - part.x) + At(x + 1, row) * part.x;
-        };
-        return (inRow(y) * (1 - part.y) + inRow(y + 1) * part.y) / 255;
+        // Within the border, as the four pixels are counted from its corner.
+        const int x = static_cast<int>(whole.x) + 1;
+        const int y = static_cast<int>(whole.y) + 1;
+        if (x < 0 || y < 0 || x + 1 >= width_ || y + 1 >= height_) {
+            return 0;
+        }
+        const float* above = &opacities_[Index(x, y)];
+        const float* below = above + width_;
+        const float upper = above[0] * (1 - part.x) + above[1] * part.x;
+        const float lower = below[0] * (1 - part.x) + below[1] * part.x;
+        return (upper * (1 - part.y) + lower * part.y) / 255;
     }
 
 private:
-    float At(int x, int y) const {
-        const bool inside = x >= 0 && x < size_.width() && y >= 0 && y < size_.height();
-        return inside ? static_cast<float>(qAlpha(pixels_[y * size_.width() + x])) : 0;
+    std::size_t Index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+               static_cast<std::size_t>(x);
     }
 
-    const QRgb* pixels_;
-    QSize size_;
+    int width_;
+    int height_;
+    std::vector<float> opacities_;
 };
 
 QVector4D Channels(int red, int green, int blue, int alpha) {
