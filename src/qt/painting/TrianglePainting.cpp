@@ -32,6 +32,28 @@ std::int64_t Area(GridPoint a, GridPoint b, GridPoint c) {
     return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
 }
 
+/// Division that rounds down, and up, whatever the signs.
+std::int64_t FloorOf(std::int64_t dividend, std::int64_t divisor) {
+    const std::int64_t quotient = dividend / divisor;
+    return quotient * divisor > dividend ? quotient - 1 : quotient;
+}
+
+std::int64_t CeilingOf(std::int64_t dividend, std::int64_t divisor) {
+    return -FloorOf(-dividend, divisor);
+}
+
+/// The first column whose pixel centre lies at or right of `x`, on the grid.
+int FirstColumnFrom(std::int64_t x) {
+    constexpr auto kStep = static_cast<std::int64_t>(GridPoint::kStepsPerPixel);
+    return static_cast<int>(CeilingOf(x - kStep / 2, kStep));
+}
+
+/// The last column whose pixel centre lies at or left of `x`, on the grid.
+int LastColumnTo(std::int64_t x) {
+    constexpr auto kStep = static_cast<std::int64_t>(GridPoint::kStepsPerPixel);
+    return static_cast<int>(FloorOf(x - kStep / 2, kStep));
+}
+
 class Triangle {
 public:
     Triangle(const Vertex& a, const Vertex& b, const Vertex& c)
@@ -53,13 +75,27 @@ public:
         return area_ > 0 ? outline.boundingRect().toAlignedRect() : QRect();
     }
 
-    bool Contains(GridPoint point) const {
-        const auto isBehind = [point](GridPoint from, GridPoint to) {
-            // Two neighbours run along their edge in opposite directions, so just one owns it.
-            return Area(from, to, point) >= (from < to ? 1 : 0);
-        };
+    /// The first and the last column of the row whose pixel centres lie inside, within `left` and
+    /// `right`; the first lies beyond the last if none does. Each edge bounds the row on one side,
+    /// so the bounds are worked out, not searched for.
+    std::pair<int, int> Span(int row, int left, int right) const {
         const auto [a, b, c] = corners_;
-        return isBehind(a, b) && isBehind(b, c) && isBehind(c, a);
+        for (const auto& [from, to] : {std::pair{a, b}, std::pair{b, c}, std::pair{c, a}}) {
+            // Two neighbours run along their edge in opposite directions, so just one owns it.
+            const std::int64_t least = from < to ? 1 : 0;
+            // The area is `slope` times the point's x plus `rest`, and must be at least `least`.
+            const std::int64_t slope = from.y - to.y;
+            const std::int64_t rest =
+                (to.x - from.x) * (GridPoint(0, row).y - from.y) + (to.y - from.y) * from.x;
+            if (slope > 0) {
+                left = std::max(left, FirstColumnFrom(CeilingOf(least - rest, slope)));
+            } else if (slope < 0) {
+                right = std::min(right, LastColumnTo(FloorOf(rest - least, -slope)));
+            } else if (rest < least) {
+                return {right + 1, right};
+            }
+        }
+        return {left, right};
     }
 
     /// What `read` gives for the vertices, blended by how near `point` is to each.
@@ -161,15 +197,10 @@ void PaintRow(QRgb* row, int y, int left, int right, const Triangle& triangle, c
 void PaintTriangle(QImage& target, const Triangle& triangle, const Mask& mask) {
     const QRect bounds = triangle.Bounds() & target.rect();
     for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
-        int left = bounds.left();
-        int right = bounds.right();
-        while (left <= right && !triangle.Contains({left, y})) {
-            ++left;
+        const auto [left, right] = triangle.Span(y, bounds.left(), bounds.right());
+        if (left <= right) {
+            PaintRow(reinterpret_cast<QRgb*>(target.scanLine(y)), y, left, right, triangle, mask);
         }
-        while (left < right && !triangle.Contains({right, y})) {
-            --right;
-        }
-        PaintRow(reinterpret_cast<QRgb*>(target.scanLine(y)), y, left, right, triangle, mask);
     }
 }
 
