@@ -7,7 +7,7 @@
 
 namespace vorda {
 
-LayerSlots::LayerSlots(ScreenObject& parent, Preferences& prefs) : prefs_(prefs) {
+LayerSlots::LayerSlots(ScreenObject& parent, Preferences& prefs) : parent_(parent), prefs_(prefs) {
     slots_.reserve(kSlotCount);
     for (int number = 1; number <= kSlotCount; ++number) {
         slots_.emplace_back(parent, number);
@@ -25,10 +25,15 @@ LayerSlot* LayerSlots::Selected(LayerKind kind) {
 }
 
 std::vector<std::reference_wrapper<LayerSlot>> LayerSlots::VisiblySelected() {
-    std::vector<std::reference_wrapper<LayerSlot>> selected;
-    std::ranges::copy_if(slots_, std::back_inserter(selected),
-                         [](const LayerSlot& slot) { return slot.layRect.IsShown(); });
-    return selected;
+    // A selection rectangle lies inside the parent, so none is shown or hidden while the parent's
+    // revision stands still. Several steps of every frame ask, and mostly nothing has changed.
+    if (selectedAt_ != parent_.Revision()) {
+        visiblySelected_.clear();
+        std::ranges::copy_if(slots_, std::back_inserter(visiblySelected_),
+                             [](const LayerSlot& slot) { return slot.layRect.IsShown(); });
+        selectedAt_ = parent_.Revision();
+    }
+    return visiblySelected_;
 }
 
 void LayerSlots::SelectNextFree() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/LayerSlot.h"
@@ -38,8 +40,12 @@ public:
     std::vector<const LayerSlot*> InDrawingOrder() const;
 
 private:
+    const ScreenObject& parent_;
     Preferences& prefs_;
     std::vector<LayerSlot> slots_;
+    std::vector<std::reference_wrapper<LayerSlot>> visiblySelected_;
+    /// The parent's revision when `visiblySelected_` was found.
+    std::optional<std::uint64_t> selectedAt_;
 };
 
 }  // namespace vorda
