@@ -74,5 +74,30 @@ TEST(TrianglePaintingTest, AQuadHasNoSeamWhicheverWayItWinds) {
     }
 }
 
+TEST(TrianglePaintingTest, ATurnedQuadCoversThePixelsWhoseCentresItHoldsEachOnce) {
+    QImage texture = TransparentImage({4, 4});
+    texture.fill(Qt::white);
+    // A diamond round (20.3, 19.7), reaching 12.6 along each axis.
+    const auto corner = [](float x, float y) { return Vertex{{x, y}, {255, 0, 0, 128}, {2, 2}}; };
+    Mesh mesh;
+    mesh.AddQuad(
+        {corner(20.3F, 7.1F), corner(32.9F, 19.7F), corner(20.3F, 32.3F), corner(7.7F, 19.7F)});
+    TriangleStream stream;
+    mesh.FillTriangleStream(stream);
+    QImage target = TransparentImage({40, 40});
+    PaintTriangles(target, stream, texture);
+    for (int y = 0; y < target.height(); ++y) {
+        for (int x = 0; x < target.width(); ++x) {
+            const double reach = std::abs(x + 0.5 - 20.3) + std::abs(y + 0.5 - 19.7);
+            const int alpha = target.pixelColor(x, y).alpha();
+            if (reach < 12.55) {
+                EXPECT_EQ(alpha, 128) << x << ", " << y;
+            } else if (reach > 12.65) {
+                EXPECT_EQ(alpha, 0) << x << ", " << y;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vorda
