@@ -82,15 +82,22 @@ TEST_F(LinksWindowTest, NoShellReadsAnAddress) {
 }
 
 TEST_F(LinksWindowTest, EscapeClosesWhatIsInFrontBeforeItIsTheBackKey) {
+    // The pointer rests on the same spot for both pictures of the start view, since the window
+    // may redraw the hover of whatever lies under it at any moment.
+    const auto rested = [this] {
+        QTest::mouseMove(&Window(), {4, 4});
+        Settle();
+        return Screenshot();
+    };
     Launch();
-    const QImage startView = Screenshot();
+    const QImage startView = rested();
     Click("Links");
     Click("Facebook");
     EXPECT_NE(Find("OK"), nullptr) << "there is no route";
     Press(Qt::Key_Escape);
     EXPECT_NE(Find("Facebook"), nullptr);
     Press(Qt::Key_Escape);
-    EXPECT_EQ(Screenshot(), startView);
+    EXPECT_EQ(rested(), startView);
     Press(Qt::Key_Escape);
     EXPECT_NE(Screenshot(), startView) << "the exit hint";
     Wait(2s);
