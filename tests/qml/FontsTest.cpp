@@ -91,7 +91,8 @@ TEST_F(WindowFontsTest, AFontOfAnyPageShowsInTheSavedPictureInEveryStyle) {
         }
     };
     saveAfter({});
-    for (const auto& [page, family] : {std::pair("Page 1", "Pacifico"), {"Page 9", "Setback"}}) {
+    for (const auto& [page, family] :
+         {std::pair("Page 1", "Pacifico"), {"Page 9", "Victor Mono"}}) {
         saveAfter({"Fonts", page, family});
         saveAfter({"Bold"});
         saveAfter({"Bold", "Italic"});
@@ -103,9 +104,9 @@ TEST_F(WindowFontsTest, ANameFitsItsButtonWhateverTheFontsMeasures) {
     WriteText("Summer");
     Click("Fonts");
     for (const auto& [page, family] : {std::pair("Page 1", "Inter"),
-                                       {"Page 5", "Tangerine"},
-                                       {"Page 6", "Atkinson Hyperlegible Mono"},
-                                       {"Page 7", "10.15 Saturday Night"}}) {
+                                       {"Page 8", "Tangerine"},
+                                       {"Page 9", "Atkinson Hyperlegible Mono"},
+                                       {"Page 7", "Bungee Shade"}}) {
         SCOPED_TRACE(family);
         Click(page);
         Click(family);
@@ -130,7 +131,7 @@ TEST_F(WindowFontsTest, OnlyTheFontsInViewAreReadAndMissingOnesAreSurvived) {
     const QStringList firstRows = loggedBy([&] { Click("Fonts"); });
     EXPECT_THAT(firstRows, testing::Contains("font 4 is missing or damaged"));
     // The row just below the view is made in idle time, so it may come as late as this.
-    QStringList all = firstRows + loggedBy([&] { Click("Pacifico"); });
+    QStringList all = firstRows + loggedBy([&] { Click("Allura"); });
     EXPECT_LE(all.size(), 12);
     EXPECT_EQ(all.removeDuplicates(), 0);
     Click("Close");

@@ -26,8 +26,8 @@ QByteArray BytesOf(const QString& fontFile) {
 
 TEST(FontLibraryTest, AMissingOrDamagedFontIsLoggedOnceAndDrawnInTheDefault) {
     const QByteArray trueType = BytesOf("4.ttf");
-    const QByteArray openType = BytesOf("158.otf");
-    const QByteArray compressed = BytesOf("10.woff2");
+    const QByteArray openType = BytesOf("386.otf");
+    const QByteArray compressed = BytesOf("126.woff");
     const std::map<std::string, std::optional<QByteArray>> files{
         {"missing", std::nullopt},
         {"empty", QByteArray()},
@@ -54,7 +54,7 @@ TEST(FontLibraryTest, AMissingOrDamagedFontIsLoggedOnceAndDrawnInTheDefault) {
 }
 
 TEST(FontLibraryTest, ALoadedFontNeverStandsInForCharactersThatAnotherLacks) {
-    constexpr int kWithThai = 486;
+    constexpr int kWithThai = 220;
     FakeLog log;
     FontLibrary fonts(VORDA_FONTS, log);
     const QFont thai = fonts.Font(kWithThai);
@@ -68,7 +68,7 @@ TEST(FontLibraryTest, ALoadedFontNeverStandsInForCharactersThatAnotherLacks) {
 }
 
 TEST(FontLibraryTest, TheHeavyFaceLeavesItsFamilyAsItWas) {
-    constexpr int kSameFamily = 10;
+    constexpr int kSameFamily = 71;
     FakeLog log;
     FontLibrary fonts(VORDA_FONTS, log);
     const QByteArray heavy = fonts.HeavyFace(40).fontTable("head");
