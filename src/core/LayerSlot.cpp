@@ -9,7 +9,8 @@ namespace vorda {
 namespace {
 
 constexpr int kDepthBeneathFirstSlot = 14;
-constexpr int kFirstFont = 1;
+// Inter: a plain face for a text that has not been given one yet.
+constexpr int kFirstFont = 38;
 
 }  // namespace
 

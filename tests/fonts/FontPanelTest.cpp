@@ -58,10 +58,11 @@ TEST_F(FontPanelTest, AFontReachesOnlyTheSelectedText) {
         PlaceLayer(number == 7 ? LayerKind::Graphic : LayerKind::Text);
     }
     Slot(8).mo.Hide();
-    const auto changedSlots = [this] {
+    const int startingFont = Slot(1).txt.Font();
+    const auto changedSlots = [this, startingFont] {
         std::vector<int> numbers;
         for (const LayerSlot& slot : GetStage().slots) {
-            if (slot.txt.Font() != 1) {
+            if (slot.txt.Font() != startingFont) {
                 numbers.push_back(slot.number);
             }
         }
