@@ -11,8 +11,6 @@ namespace {
 constexpr int kFramesPerSecond = 100;
 /// The start after this one schedules the second and last reminder.
 constexpr int kStartsBeforeSecondReminder = 15;
-/// The sticker picker's arrow stays until its tabs have been scrolled this far.
-constexpr float kArrowScrollLimit = 0.04F;
 
 }  // namespace
 
@@ -93,7 +91,9 @@ void PrefSetup::CountStart() {
 void PrefSetup::UpdatePickerArrow() {
     SharedObjects& ui = refs_.ui;
     if (ui.graphicSUSelect.IsShown()) {
-        ui.moveArrow.SetShown(ui.scrollGS.Position() <= kArrowScrollLimit);
+        // While a tab still lies beyond the right end. Stopping earlier would leave the last
+        // categories to be found by chance.
+        ui.moveArrow.SetShown(ui.scrollGS.Position() < 1);
     }
 }
 

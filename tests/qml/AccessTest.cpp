@@ -74,7 +74,12 @@ TEST_F(AccessTest, AScreenReaderScrollsTheStickerTabsOn) {
     const double before = shapeTab();
     Do("More categories");
     EXPECT_LT(shapeTab(), before - Window().width() / 2.0);
-    EXPECT_EQ(Offered("More categories"), nullptr) << "the arrow stays once the tabs have moved";
+    for (int presses = 1; Offered("More categories") != nullptr; ++presses) {
+        ASSERT_LT(presses, 11);
+        Do("More categories");
+    }
+    EXPECT_TRUE(Window().geometry().contains(Offered("Painting")->rect()))
+        << "the arrow left before the last tab was in sight";
 }
 
 TEST_F(AccessTest, TheKeyboardsFocusPassesOnWhenItsControlGoes) {

@@ -94,16 +94,64 @@ TEST_F(WindowStickersTest, AStickerIsPlacedStretchedTurnedFlippedFadedAndSaved) 
     EXPECT_EQ(saved.pixelColor(540 + reach, 540 - 150), QColor(Qt::white)) << "beside its tip";
 }
 
-TEST_F(WindowStickersTest, TheArrowLeadsToTheLaterCategoriesAndTheWheelToTheLastItem) {
-    OpenWorkspace();
+/// On the default window and on a narrow one, where the tabs are laid out at another scale.
+class WindowStickerTabsTest : public WindowStickersTest, public testing::WithParamInterface<QSize> {
+protected:
+    QRectF BoxOf(const QString& name) {
+        const QQuickItem& item = *Find(name);
+        return item.mapRectToScene(item.boundingRect());
+    }
+
+    /// The categories whose tabs are not wholly inside `shown`, in their order.
+    std::vector<QString> CategoriesOutside(const QRectF& shown) {
+        std::vector<QString> outside;
+        for (const StickerCategory& category : kStickerCategories) {
+            const QString title = ToQString(category.title);
+            if (!shown.contains(BoxOf(title))) {
+                outside.push_back(title);
+            }
+        }
+        return outside;
+    }
+};
+
+TEST_P(WindowStickerTabsTest, TheArrowShowsWhileACategoryIsOutOfSightAndLeadsToTheLast) {
+    Launch({}, GetParam());
+    Click("Start");
     OpenPicker();
-    ClickAt({Window().width() - 30, PointOf("Shape").y()});
+    const QQuickItem* row = Find("Shape");
+    while (!row->clip()) {
+        row = row->parentItem();
+    }
+    const QRectF rowBox = row->mapRectToScene(row->boundingRect());
+    int taps = 0;
+    while (Find("More categories") != nullptr) {
+        ASSERT_LT(++taps, 11);
+        QRectF shown = rowBox;
+        shown.setRight(BoxOf("More categories").left());
+        const std::vector<QString> before = CategoriesOutside(shown);
+        ASSERT_FALSE(CategoriesOutside(rowBox).empty()) << "an arrow while all are in sight";
+        SCOPED_TRACE(before.front().toStdString());
+        ClickAt(BoxOf("More categories").center().toPoint());
+        EXPECT_NE(Find("Shape 1"), nullptr) << "the tab beneath the arrow was not tapped";
+        if (Find("More categories") != nullptr) {
+            shown.setLeft(rowBox.left());
+            EXPECT_TRUE(shown.contains(BoxOf(before.front()))) << "the first tab cut off";
+        }
+    }
+    EXPECT_GE(taps, 1);
     EXPECT_FALSE(GetStage().ui.moveArrow.IsShown());
-    EXPECT_NE(Find("Shape 1"), nullptr) << "the tab beneath the arrow was not tapped";
+    EXPECT_TRUE(rowBox.contains(BoxOf("Painting")));
     Click("Painting");
     Click("Painting 56");
     EXPECT_EQ(Slot(1).igraph.GetPicture(), Picture(StickerPicture{560}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowStickerTabsTest,
+                         testing::Values(QSize(540, 1170), QSize(360, 1170)),
+                         [](const auto& window) {
+                             return window.index == 0 ? "Default" : "Narrow";
+                         });
 
 TEST_F(WindowStickersTest, TheWindowIsNotRedrawnWhileThumbnailsAreFilledOrBlanked) {
     OpenWorkspace();

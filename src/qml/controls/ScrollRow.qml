@@ -22,7 +22,11 @@ Flickable {
             id: row
             spacing: Theme.gap
             // Hidden controls take no room, and following that would scroll back to the start.
-            onImplicitWidthChanged: if (implicitWidth > 0) flickable.contentWidth = implicitWidth
+            // Whole pixels, so that the scroll can reach the last control's far edge.
+            onImplicitWidthChanged: {
+                if (implicitWidth > 0)
+                    flickable.contentWidth = Math.ceil(implicitWidth);
+            }
         },
         Scroller { id: scroller; view: flickable; sideways: true }
     ]

@@ -8,12 +8,32 @@ Sheet {
 
     ScrollRow {
         id: tabs
-        width: parent.width
-        onContentXChanged: {
-            Scene.scrollView("scrollGS").scrolledTo(contentX / (contentWidth - width));
+
+        // Exactly 1 at the right end, and while every tab fits, so that the arrow goes then.
+        function tellPosition() {
+            const room = contentWidth - width;
+            Scene.scrollView("scrollGS").scrolledTo(contentX < room - 0.5 ? contentX / room : 1);
         }
 
+        // Brings the first tab that is cut off, or hidden by the arrow, to the left end.
+        function showMore(covered: real) {
+            const shownUpTo = contentX + width - covered;
+            for (let index = 0; index < chipRepeater.count; ++index) {
+                const chip = chipRepeater.itemAt(index);
+                if (chip.x + chip.width > shownUpTo && chip.x > contentX) {
+                    scrollBy(chip.x - contentX);
+                    return;
+                }
+            }
+        }
+
+        width: parent.width
+        onContentXChanged: tellPosition()
+        onContentWidthChanged: tellPosition()
+        onWidthChanged: tellPosition()
+
         Repeater {
+            id: chipRepeater
             model: Scene.object("scrollGS").childNames()
             Chip {
                 required property string modelData
@@ -39,7 +59,7 @@ Sheet {
         MouseArea {
             id: arrow
 
-            function more() { tabs.scrollBy(tabs.width - parent.width); }
+            function more() { tabs.showMore(parent.width); }
             // Qt calls this for a screen reader.
             function accessiblePressAction() { more(); }
 
