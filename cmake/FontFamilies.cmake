@@ -1,5 +1,5 @@
-# vorda_generate_font_families(<target>) writes FontFamilies.inc for <target>: the family names of
-# assets/fonts.tsv as a list of string literals, font 1 first.
+# vorda_generate_font_families(<target>) writes FontFamilies.inc and FontKinds.inc for <target>: the
+# family names and the kinds of assets/fonts.tsv, each as a list of string literals, font 1 first.
 function(vorda_generate_font_families target)
     set(catalogue ${PROJECT_SOURCE_DIR}/assets/fonts.tsv)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${catalogue})
@@ -7,16 +7,19 @@ function(vorda_generate_font_families target)
     list(POP_FRONT rows)
 
     set(number 0)
-    set(literals "")
+    set(families "")
+    set(kinds "")
     foreach(row IN LISTS rows)
         math(EXPR number "${number} + 1")
-        if(NOT row MATCHES "^${number}\t([^\t]+)\t")
-            message(FATAL_ERROR "${catalogue} has no font ${number} where it belongs.")
+        if(NOT row MATCHES "^${number}\t([^\t]+)\t[^\t]*\t[^\t]*\t[^\t]*\t([^\t]+)$")
+            message(FATAL_ERROR "${catalogue} has no font ${number}, with its kind, where it belongs.")
         endif()
-        string(APPEND literals "R\"(${CMAKE_MATCH_1})\",\n")
+        string(APPEND families "R\"(${CMAKE_MATCH_1})\",\n")
+        string(APPEND kinds "R\"(${CMAKE_MATCH_2})\",\n")
     endforeach()
 
     set(folder ${CMAKE_CURRENT_BINARY_DIR}/generated)
-    file(CONFIGURE OUTPUT ${folder}/FontFamilies.inc CONTENT "@literals@" @ONLY)
+    file(CONFIGURE OUTPUT ${folder}/FontFamilies.inc CONTENT "@families@" @ONLY)
+    file(CONFIGURE OUTPUT ${folder}/FontKinds.inc CONTENT "@kinds@" @ONLY)
     target_include_directories(${target} PRIVATE ${folder})
 endfunction()

@@ -27,7 +27,9 @@ FontPage AddPage(FontPanel& panel, int number) {
     auto& on = tab.Add<Label>(Numbered("f", lastFont) + "On", std::to_string(number));
     auto& off = tab.Add<Label>(Numbered("f", lastFont) + "Off", std::to_string(number));
     off.SetColour(kHighlight);
-    const FontPage page{panel.pageStack.Add(Numbered("load", lastFont)), on, off};
+    // The page carries its caption.
+    auto& load = panel.pageStack.Add<Label>(Numbered("load", lastFont), PageCaption(number));
+    const FontPage page{load, on, off};
     page.SetChosen(number == 1);
     panel.tabs.push_back(&tab);
     panel.pages.push_back(page);

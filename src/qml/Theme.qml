@@ -26,6 +26,9 @@ QtObject {
     readonly property int smallText: dp(30)
     readonly property int bodyText: dp(36)
     readonly property int largeText: dp(46)
+    // The font panel's rows: the page tabs and four rows of fonts fill a sheet.
+    readonly property int fontRow: dp(90)
+    readonly property int fontGap: dp(10)
 
     // Whole window pixels, so that every edge is sharp.
     function dp(length: real): int {

@@ -94,8 +94,9 @@ TEST_F(WindowStickersTest, AStickerIsPlacedStretchedTurnedFlippedFadedAndSaved) 
     EXPECT_EQ(saved.pixelColor(540 + reach, 540 - 150), QColor(Qt::white)) << "beside its tip";
 }
 
-/// On the default window and on a narrow one, where the tabs are laid out at another scale.
-class WindowStickerTabsTest : public WindowStickersTest, public testing::WithParamInterface<QSize> {
+/// On the default window and on a narrow one, where the picker is laid out at another scale.
+class WindowStickerPickerTest : public WindowStickersTest,
+                                public testing::WithParamInterface<QSize> {
 protected:
     QRectF BoxOf(const QString& name) {
         const QQuickItem& item = *Find(name);
@@ -115,7 +116,7 @@ protected:
     }
 };
 
-TEST_P(WindowStickerTabsTest, TheArrowShowsWhileACategoryIsOutOfSightAndLeadsToTheLast) {
+TEST_P(WindowStickerPickerTest, TheArrowShowsWhileACategoryIsOutOfSightAndLeadsToTheLast) {
     Launch({}, GetParam());
     Click("Start");
     OpenPicker();
@@ -147,7 +148,25 @@ TEST_P(WindowStickerTabsTest, TheArrowShowsWhileACategoryIsOutOfSightAndLeadsToT
     EXPECT_EQ(Slot(1).igraph.GetPicture(), Picture(StickerPicture{560}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, WindowStickerTabsTest,
+TEST_P(WindowStickerPickerTest, AClickOnAnyPartOfACellInSightPlacesItsSticker) {
+    Launch({}, GetParam());
+    Click("Start");
+    QStringList shapes;
+    for (int item = 1; item <= 100; ++item) {
+        shapes.append(QString("Shape %1").arg(item));
+    }
+    int slot = 0;
+    for (const Qt::Edge edge : {Qt::BottomEdge, Qt::TopEdge}) {
+        OpenPicker();
+        const QString clicked = ClickCutOffItem(PointOf("Shape 1"), edge, shapes);
+        EXPECT_EQ(Slot(++slot).igraph.GetPicture(),
+                  Picture(StickerPicture{static_cast<int>(shapes.indexOf(clicked)) + 1}))
+            << edge;
+        Click("Close");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowStickerPickerTest,
                          testing::Values(QSize(540, 1170), QSize(360, 1170)),
                          [](const auto& window) {
                              return window.index == 0 ? "Default" : "Narrow";

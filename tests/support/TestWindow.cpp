@@ -1,5 +1,7 @@
 #include "support/TestWindow.h"
 
+#include <cmath>
+
 #include <QAccessible>
 #include <QTest>
 
@@ -112,6 +114,50 @@ bool TestWindow::ScrollThrough(QQuickItem& list, const QString& name) {
         }
     } while (turnWheel(-kNotch));
     return false;
+}
+
+QRectF TestWindow::ShownPart(const QQuickItem& item) {
+    QRectF shown = item.mapRectToScene(item.boundingRect());
+    for (const QQuickItem* parent = item.parentItem(); parent != nullptr;
+         parent = parent->parentItem()) {
+        if (parent->clip()) {
+            shown &= parent->mapRectToScene(parent->boundingRect());
+        }
+    }
+    return shown;
+}
+
+QString TestWindow::ClickCutOffItem(QPoint over, Qt::Edge edge, const QStringList& names) {
+    QWheelEvent wheel(over, Window().mapToGlobal(over), {}, {0, -60}, Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&Window(), &wheel);
+    Settle();
+    const bool bottom = edge == Qt::BottomEdge;
+    QString nearest;
+    QPoint point;
+    double nearestAt = 0;
+    for (const QString& name : names) {
+        const QQuickItem* item = Find(name);
+        const QRectF box = item ? item->mapRectToScene(item->boundingRect()) : QRectF();
+        const QRectF shown = item ? ShownPart(*item) : QRectF();
+        const bool cut = bottom ? shown.bottom() < box.bottom() : shown.top() > box.top();
+        const double at = bottom ? shown.bottom() : -shown.top();
+        if (shown.isEmpty() || !cut || (!nearest.isEmpty() && at <= nearestAt)) {
+            continue;
+        }
+        // A row of pixels y covers y to y + 1.
+        const double row = std::ceil(bottom ? shown.bottom() : shown.top()) - (bottom ? 1 : 0);
+        nearest = name;
+        point = QPointF(shown.center().x(), row).toPoint();
+        nearestAt = at;
+    }
+    if (nearest.isEmpty()) {
+        throw std::runtime_error("The list cuts off nothing at that edge");
+    }
+    const QColor panel(0x1E, 0x21, 0x26);
+    EXPECT_NE(Screenshot().pixelColor(point), panel) << "not in sight: " << nearest.toStdString();
+    ClickAt(point);
+    return nearest;
 }
 
 QPoint TestWindow::PointOf(const QString& name, QPointF share) {

@@ -30,6 +30,12 @@ protected:
     QQuickItem* Find(const QString& name);
     /// The same, scrolled into view by the wheel. Throws if no list holds it.
     QQuickItem& Item(const QString& name);
+    /// The part of the item in the window that the lists around it leave in sight.
+    static QRectF ShownPart(const QQuickItem& item);
+    /// Turns the wheel a little over the list at `over`, so that it cuts off items at both edges,
+    /// and clicks the row of pixels in sight nearest the edge (top or bottom) of the named item
+    /// that is cut off there. Returns that item's name. Throws if no item is cut off.
+    QString ClickCutOffItem(QPoint over, Qt::Edge edge, const QStringList& names);
     /// A point of that item in the window, as shares of its width and height.
     QPoint PointOf(const QString& name, QPointF share = {0.5, 0.5});
     /// A point of the design in the window. In units from the canvas's centre, y pointing up.

@@ -2,7 +2,7 @@ import QtQuick
 import Vorda
 
 // A grid that scrolls up and down, and makes only the cells near the view. A delegate of
-// `tileWidth` by `tileHeight` leaves the gaps, the last of which holds the scroll bar.
+// `tileWidth` by `tileHeight` leaves the gaps of `spacing`, the last of which holds the scroll bar.
 GridView {
     id: grid
 
@@ -10,7 +10,8 @@ GridView {
     // For a short list: the other cells follow in idle time, so that a screen reader finds all.
     property bool whole: false
     property int tileHeight: tileWidth
-    readonly property int tileWidth: cellWidth - Theme.gap
+    property int spacing: Theme.gap
+    readonly property int tileWidth: cellWidth - spacing
 
     function moveFocus(cells: int) {
         const focused = Window.activeFocusItem;
@@ -23,7 +24,7 @@ GridView {
     }
 
     cellWidth: Math.floor(width / columns)
-    cellHeight: tileHeight + Theme.gap
+    cellHeight: tileHeight + spacing
     cacheBuffer: cellHeight * (whole ? Math.ceil(count / columns) : 1)
     clip: true
     pixelAligned: true

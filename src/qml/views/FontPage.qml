@@ -2,16 +2,18 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Vorda
 
-// A hundred font buttons. Only those that come into view are drawn, and have their fonts read.
+// A hundred font buttons, four rows of them whole at once. Only those that come into view are
+// drawn, and have their fonts read.
 View {
     id: page
 
     ScrollGrid {
         id: grid
-        width: page.width + Theme.gap
+        width: page.width + grid.spacing
         height: page.height
-        columns: 2
-        tileHeight: Theme.dp(96)
+        columns: 3
+        tileHeight: Theme.fontRow
+        spacing: Theme.fontGap
         model: Scene.object(page.name).childNames()
 
         delegate: TapArea {
@@ -27,7 +29,7 @@ View {
             FontLabelItem {
                 anchors {
                     fill: parent
-                    margins: Theme.dp(8)
+                    margins: Theme.dp(6)
                     leftMargin: Theme.gap
                     rightMargin: Theme.gap
                 }

@@ -18,7 +18,7 @@ View {
 
             name: modelData
             x: Math.round(index * (panel.width - width) / (tabs.count - 1))
-            width: Theme.dp(92)
+            width: Theme.fontRow
             height: width
             radius: height / 2
             fill: Theme.raised
@@ -45,7 +45,7 @@ View {
 
             name: modelData
             view: "FontPage"
-            anchors.topMargin: Theme.dp(92) + Theme.gap
+            anchors.topMargin: Theme.fontRow + Theme.fontGap
         }
     }
 }

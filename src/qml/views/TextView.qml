@@ -14,7 +14,26 @@ Sheet {
             marker: "textTabMarker"
             restColour: Scene.label("textTxt").colour
         },
-        SheetTab { name: "FontsBtn"; marker: "fontsTabMarker" }
+        SheetTab { name: "FontsBtn"; marker: "fontsTabMarker" },
+        // The kinds of the open font page. Only that page's caption is on screen.
+        Repeater {
+            model: Scene.object("fontPages").childNames()
+
+            ObjectLabel {
+                required property string modelData
+
+                name: modelData
+                width: Theme.dp(560)
+                height: parent.height
+                leftPadding: Theme.dp(10)
+                color: Theme.inactive
+                font.pixelSize: Theme.smallText
+                fontSizeMode: Text.Fit
+                minimumPixelSize: Theme.dp(28)
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+            }
+        }
     ]
 
     View {
