@@ -9,8 +9,8 @@ namespace vorda {
 namespace {
 
 constexpr int kDepthBeneathFirstSlot = 14;
-// Inter: a plain face for a text that has not been given one yet.
-constexpr int kFirstFont = 38;
+// A plain face, which the catalogue puts first, for a text that has not been given one yet.
+constexpr int kFirstFont = 1;
 
 }  // namespace
 

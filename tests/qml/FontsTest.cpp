@@ -225,7 +225,7 @@ TEST_F(WindowFontsTest, OnlyTheFontsInViewAreReadAndMissingOnesAreSurvived) {
         return ToQString(testing::internal::GetCapturedStderr()).split('\n').filter("missing");
     };
     EXPECT_THAT(loggedBy([&] { WriteText("Summer"); }),
-                testing::ElementsAre("font 38 is missing or damaged"));
+                testing::ElementsAre("font 1 is missing or damaged"));
     const QStringList firstRows = loggedBy([&] { Click("Fonts"); });
     EXPECT_THAT(firstRows, testing::Contains("font 4 is missing or damaged"));
     // The rows just below the view are made in idle time, so they may come as late as this: six
