@@ -72,11 +72,9 @@ std::optional<std::string> FileGallery::TakeAnswer() {
 }
 
 void FileGallery::Load(const std::string& path, int longestEdge, LoadHandler handler) {
-    if (decoder_.joinable()) {
-        decoder_.join();
-    }
-    // The decoder shares nothing with this thread: it owns its arguments and the handler, and
-    // hands them on with the picture in an event, which only this thread receives.
+    // Assigning the new decoder waits for the last one. The decoder shares nothing with this
+    // thread: it owns its arguments and the handler, and hands them on with the picture in an
+    // event, which only this thread receives.
     decoder_ = std::jthread([receiver = receiver_.get(), file = ToQString(path), longestEdge,
                              handler = std::move(handler)]() mutable {
         Result<Image> picture = ReadPictureFile(file, longestEdge);
