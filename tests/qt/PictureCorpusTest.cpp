@@ -108,13 +108,13 @@ std::uint16_t Wide(int high) {
 }
 
 /// What each pixel of the file stands for, from its samples, palette and transparent colour.
-std::vector<Pixel> PngPixels(const PngSpec& spec, int colourType,
+std::vector<Pixel> PngPixels(const PngRecipe& recipe, int colourType,
                              const std::vector<std::uint16_t>& key,
                              const std::function<int(std::uint16_t)>& byte) {
     const int channels = std::array{1, 0, 3, 1, 2, 0, 4}[colourType];
     std::vector<Pixel> expected;
     for (int at = 0; at < kPngWidth * kPngHeight; ++at) {
-        const std::uint16_t* s = &spec.samples[at * channels];
+        const std::uint16_t* s = &recipe.samples[at * channels];
         int r = 0, g = 0, b = 0, a = 255;
         switch (colourType) {
             case 0:
@@ -124,11 +124,11 @@ std::vector<Pixel> PngPixels(const PngSpec& spec, int colourType,
                 r = byte(s[0]), g = byte(s[1]), b = byte(s[2]);
                 break;
             case 3:
-                r = static_cast<std::uint8_t>(spec.palette[s[0] * 3]);
-                g = static_cast<std::uint8_t>(spec.palette[s[0] * 3 + 1]);
-                b = static_cast<std::uint8_t>(spec.palette[s[0] * 3 + 2]);
-                if (s[0] < spec.transparency.size()) {
-                    a = static_cast<std::uint8_t>(spec.transparency[s[0]]);
+                r = static_cast<std::uint8_t>(recipe.palette[s[0] * 3]);
+                g = static_cast<std::uint8_t>(recipe.palette[s[0] * 3 + 1]);
+                b = static_cast<std::uint8_t>(recipe.palette[s[0] * 3 + 2]);
+                if (s[0] < recipe.transparency.size()) {
+                    a = static_cast<std::uint8_t>(recipe.transparency[s[0]]);
                 }
                 break;
             case 4:
@@ -147,8 +147,8 @@ std::vector<Pixel> PngPixels(const PngSpec& spec, int colourType,
 }
 
 /// The file of a case and the pixels it stands for.
-std::pair<PngSpec, std::vector<Pixel>> MakePng(const PngCase& test) {
-    PngSpec spec = Spec(kPngWidth, kPngHeight, test.colourType, test.depth);
+std::pair<PngRecipe, std::vector<Pixel>> MakePng(const PngCase& test) {
+    PngRecipe recipe = Recipe(kPngWidth, kPngHeight, test.colourType, test.depth);
     const int most = (1 << test.depth) - 1;
     const bool wide = test.depth == 16;
     const auto level = [&](int seed) {
@@ -161,37 +161,37 @@ std::pair<PngSpec, std::vector<Pixel>> MakePng(const PngCase& test) {
     for (int y = 0; y < kPngHeight; ++y) {
         for (int x = 0; x < kPngWidth; ++x) {
             for (int c = 0; c < channels; ++c) {
-                spec.samples.push_back(level(x * (31 + c * 17) + y * (11 + c * 5) + c * 3));
+                recipe.samples.push_back(level(x * (31 + c * 17) + y * (11 + c * 5) + c * 3));
             }
         }
     }
     if (test.colourType == 3) {
         const int entries = std::min(most + 1, 40);
         for (int i = 0; i < entries; ++i) {
-            spec.palette.append(static_cast<char>(i * 50))
+            recipe.palette.append(static_cast<char>(i * 50))
                 .append(static_cast<char>(255 - i * 6))
                 .append(static_cast<char>(i * i));
         }
-        for (std::uint16_t& index : spec.samples) {
+        for (std::uint16_t& index : recipe.samples) {
             index %= entries;
         }
         if (test.keyed) {
             for (int i = 0; i < entries / 2 + 1; ++i) {
-                spec.transparency += static_cast<char>(i * 37);
+                recipe.transparency += static_cast<char>(i * 37);
             }
         }
     }
     std::vector<std::uint16_t> key;
     if (test.keyed && (test.colourType == 0 || test.colourType == 2)) {
         // Pixel 1 is the transparent colour; pixel 2 differs from it in its last bit alone.
-        key.assign(spec.samples.begin() + channels, spec.samples.begin() + 2 * channels);
+        key.assign(recipe.samples.begin() + channels, recipe.samples.begin() + 2 * channels);
         for (const std::uint16_t sample : key) {
-            spec.transparency.append(static_cast<char>(sample >> 8))
+            recipe.transparency.append(static_cast<char>(sample >> 8))
                 .append(static_cast<char>(sample));
         }
-        spec.samples[2 * channels + channels - 1] ^= 1;
+        recipe.samples[2 * channels + channels - 1] ^= 1;
     }
-    return {spec, PngPixels(spec, test.colourType, key, byte)};
+    return {recipe, PngPixels(recipe, test.colourType, key, byte)};
 }
 
 TEST_F(PictureCorpusTest, EveryKindOfPngGivesItsOwnPixels) {
@@ -207,9 +207,9 @@ TEST_F(PictureCorpusTest, EveryKindOfPngGivesItsOwnPixels) {
             SCOPED_TRACE(testing::Message()
                          << "colour type " << test.colourType << ", depth " << test.depth
                          << (test.keyed ? ", tRNS" : "") << (interlaced ? ", interlaced" : ""));
-            auto [spec, expected] = MakePng(test);
-            spec.interlaced = interlaced;
-            const auto image = Read(Png(spec));
+            auto [recipe, expected] = MakePng(test);
+            recipe.interlaced = interlaced;
+            const auto image = Read(Png(recipe));
             ASSERT_TRUE(image) << image.Reason();
             EXPECT_EQ(Mismatch(*image, {kPngWidth, kPngHeight}, expected, 1), "");
         }
@@ -353,12 +353,13 @@ TEST_F(PictureCorpusTest, EveryProfileBringsItsColoursToSRgb) {
     const std::pair<const char*, std::function<QByteArray(const QByteArray&)>> formats[] = {
         {"PNG",
          [](const QByteArray& icc) {
-             PngSpec spec = Spec(2, 2, 2, 8, std::vector<std::uint16_t>(12));
-             for (std::size_t at = 0; at < spec.samples.size(); at += 3) {
-                 spec.samples[at] = 0xE0, spec.samples[at + 1] = 0x40, spec.samples[at + 2] = 0x30;
+             PngRecipe recipe = Recipe(2, 2, 2, 8, std::vector<std::uint16_t>(12));
+             for (std::size_t at = 0; at < recipe.samples.size(); at += 3) {
+                 recipe.samples[at] = 0xE0, recipe.samples[at + 1] = 0x40,
+                 recipe.samples[at + 2] = 0x30;
              }
-             spec.before = Chunk("iCCP", QByteArray("P3\0\0", 4) + qCompress(icc).mid(4));
-             return Png(spec);
+             recipe.before = Chunk("iCCP", QByteArray("P3\0\0", 4) + qCompress(icc).mid(4));
+             return Png(recipe);
          }},
         {"JPEG",
          [&flat](const QByteArray& icc) {
@@ -424,9 +425,9 @@ TEST_F(PictureCorpusTest, ACmykJpegWithoutAProfileMixesItsInks) {
 }
 
 TEST_F(PictureCorpusTest, APngLosesADamagedExtraButNotDamagedPixels) {
-    PngSpec spec = Spec(1, 1, 2, 8, {0x40, 0x80, 0xC0});
-    spec.before = Chunk("tEXt", QByteArray("Title\0A photo", 13));
-    const QByteArray whole = Png(spec);
+    PngRecipe recipe = Recipe(1, 1, 2, 8, {0x40, 0x80, 0xC0});
+    recipe.before = Chunk("tEXt", QByteArray("Title\0A photo", 13));
+    const QByteArray whole = Png(recipe);
     const auto damaged = [&whole](const char* type) {
         QByteArray bytes = whole;
         // The last byte of the chunk's checksum.
@@ -443,11 +444,11 @@ TEST_F(PictureCorpusTest, APngLosesADamagedExtraButNotDamagedPixels) {
 
 TEST_F(PictureCorpusTest, APngGammaOtherThanSRgbsIsConverted) {
     const auto readWith = [this](std::uint32_t gamma) {
-        PngSpec spec = Spec(1, 1, 2, 8, {0x40, 0x80, 0xC0});
+        PngRecipe recipe = Recipe(1, 1, 2, 8, {0x40, 0x80, 0xC0});
         QByteArray value(4, 0);
         qToBigEndian(gamma, value.data());
-        spec.before = Chunk("gAMA", value);
-        return Read(Png(spec))->Pixels().front();
+        recipe.before = Chunk("gAMA", value);
+        return Read(Png(recipe))->Pixels().front();
     };
     const auto sRgb = [](double linear) {
         return static_cast<int>(std::lround(255 * (1.055 * std::pow(linear, 1 / 2.4) - 0.055)));
@@ -727,7 +728,7 @@ TEST_F(PictureCorpusTest, ARefusalSaysWhatIsTrueOfTheFile) {
         return Bmp(
             {InfoHeader(infoBytes, width, height, bits, compression), {}, QByteArray(64, '\0')});
     };
-    PngSpec vast = Spec(1, 1, 6, 8, {1, 2, 3, 4});
+    PngRecipe vast = Recipe(1, 1, 6, 8, {1, 2, 3, 4});
     QByteArray vastPng = Png(vast);
     vastPng.replace(16, 8, QByteArray::fromHex("000186a0000186a0"));
     // Few pixels, but rows too long to hold.

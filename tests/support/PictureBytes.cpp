@@ -42,22 +42,22 @@ int Channels(int colourType) {
 }
 
 /// The filtered rows (filter type none) of the pixels at x0 + i * dx, y0 + j * dy.
-QByteArray Rows(const PngSpec& spec, int x0, int y0, int dx, int dy) {
-    const int channels = Channels(spec.colourType);
+QByteArray Rows(const PngRecipe& recipe, int x0, int y0, int dx, int dy) {
+    const int channels = Channels(recipe.colourType);
     QByteArray rows;
-    for (int y = y0; y < spec.height; y += dy) {
+    for (int y = y0; y < recipe.height; y += dy) {
         QByteArray row(1, 0);
         int bits = 0;
         std::uint32_t pending = 0;
-        for (int x = x0; x < spec.width; x += dx) {
+        for (int x = x0; x < recipe.width; x += dx) {
             for (int c = 0; c < channels; ++c) {
-                const std::uint16_t sample = spec.samples[(y * spec.width + x) * channels + c];
-                if (spec.depth == 16) {
+                const std::uint16_t sample = recipe.samples[(y * recipe.width + x) * channels + c];
+                if (recipe.depth == 16) {
                     row.append(static_cast<char>(sample >> 8)).append(static_cast<char>(sample));
                     continue;
                 }
-                pending = pending << spec.depth | sample;
-                bits += spec.depth;
+                pending = pending << recipe.depth | sample;
+                bits += recipe.depth;
                 if (bits == 8) {
                     row.append(static_cast<char>(pending));
                     pending = 0;
@@ -77,14 +77,15 @@ QByteArray Rows(const PngSpec& spec, int x0, int y0, int dx, int dy) {
 
 }  // namespace
 
-PngSpec Spec(int width, int height, int colourType, int depth, std::vector<std::uint16_t> samples) {
-    PngSpec spec;
-    spec.width = width;
-    spec.height = height;
-    spec.colourType = colourType;
-    spec.depth = depth;
-    spec.samples = std::move(samples);
-    return spec;
+PngRecipe Recipe(int width, int height, int colourType, int depth,
+                 std::vector<std::uint16_t> samples) {
+    PngRecipe recipe;
+    recipe.width = width;
+    recipe.height = height;
+    recipe.colourType = colourType;
+    recipe.depth = depth;
+    recipe.samples = std::move(samples);
+    return recipe;
 }
 
 QByteArray Chunk(const char* type, const QByteArray& data) {
@@ -92,33 +93,33 @@ QByteArray Chunk(const char* type, const QByteArray& data) {
     return Big(data.size()) + typed + Big(Crc(typed));
 }
 
-QByteArray Png(const PngSpec& spec) {
-    QByteArray header = Big(spec.width) + Big(spec.height);
-    header.append(static_cast<char>(spec.depth)).append(static_cast<char>(spec.colourType));
-    header.append('\0').append('\0').append(spec.interlaced ? '\1' : '\0');
+QByteArray Png(const PngRecipe& recipe) {
+    QByteArray header = Big(recipe.width) + Big(recipe.height);
+    header.append(static_cast<char>(recipe.depth)).append(static_cast<char>(recipe.colourType));
+    header.append('\0').append('\0').append(recipe.interlaced ? '\1' : '\0');
     QByteArray data;
-    if (spec.interlaced) {
+    if (recipe.interlaced) {
         constexpr int kPasses[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
                                        {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
         for (const auto& [x0, y0, dx, dy] : kPasses) {
-            data += Rows(spec, x0, y0, dx, dy);
+            data += Rows(recipe, x0, y0, dx, dy);
         }
     } else {
-        data = Rows(spec, 0, 0, 1, 1);
+        data = Rows(recipe, 0, 0, 1, 1);
     }
     // qCompress leads the zlib stream with its length, which the chunk does without.
     const QByteArray compressed = qCompress(data).mid(4);
     QByteArray png("\x89PNG\r\n\x1A\n");
     png += Chunk("IHDR", header);
-    png += spec.before;
-    if (!spec.palette.isEmpty()) {
-        png += Chunk("PLTE", spec.palette);
+    png += recipe.before;
+    if (!recipe.palette.isEmpty()) {
+        png += Chunk("PLTE", recipe.palette);
     }
-    if (!spec.transparency.isEmpty()) {
-        png += Chunk("tRNS", spec.transparency);
+    if (!recipe.transparency.isEmpty()) {
+        png += Chunk("tRNS", recipe.transparency);
     }
     png += Chunk("IDAT", compressed);
-    png += spec.after;
+    png += recipe.after;
     return png + Chunk("IEND", {});
 }
 
@@ -154,12 +155,12 @@ QByteArray InfoHeader(int bytes, int width, int height, int bits, int compressio
     return header;
 }
 
-QByteArray Bmp(const BmpSpec& spec) {
+QByteArray Bmp(const BmpRecipe& recipe) {
     QByteArray file("BM");
-    const int offset = 14 + spec.infoHeader.size() + spec.table.size();
-    const int size = offset + spec.pixels.size();
-    file += Little(spec.statedSize >= 0 ? spec.statedSize : size) + Little(0) + Little(offset);
-    return file + spec.infoHeader + spec.table + spec.pixels;
+    const int offset = 14 + recipe.infoHeader.size() + recipe.table.size();
+    const int size = offset + recipe.pixels.size();
+    file += Little(recipe.statedSize >= 0 ? recipe.statedSize : size) + Little(0) + Little(offset);
+    return file + recipe.infoHeader + recipe.table + recipe.pixels;
 }
 
 QByteArray ExifOrientation(int orientation, bool littleEndian) {

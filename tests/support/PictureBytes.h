@@ -9,7 +9,7 @@
 namespace vorda::test {
 
 /// A PNG written sample by sample, so that every colour type, depth and chunk can be made.
-struct PngSpec {
+struct PngRecipe {
     int width = 1;
     int height = 1;
     int colourType = 6;
@@ -24,14 +24,14 @@ struct PngSpec {
     QByteArray after;
 };
 
-PngSpec Spec(int width, int height, int colourType, int depth,
-             std::vector<std::uint16_t> samples = {});
+PngRecipe Recipe(int width, int height, int colourType, int depth,
+                 std::vector<std::uint16_t> samples = {});
 QByteArray Chunk(const char* type, const QByteArray& data);
-QByteArray Png(const PngSpec& spec);
+QByteArray Png(const PngRecipe& recipe);
 
 /// A BMP put together from its parts: the info header from its size field on, then what
 /// follows it (masks, colour table), then the pixel rows as the file stores them.
-struct BmpSpec {
+struct BmpRecipe {
     QByteArray infoHeader;
     QByteArray table;
     QByteArray pixels;
@@ -39,7 +39,7 @@ struct BmpSpec {
     int statedSize = -1;
 };
 
-QByteArray Bmp(const BmpSpec& spec);
+QByteArray Bmp(const BmpRecipe& recipe);
 /// The start of an info header of `bytes` bytes (at least 16), padded with zeros.
 QByteArray InfoHeader(int bytes, int width, int height, int bits, int compression = 0);
 
