@@ -51,10 +51,7 @@ std::string Mismatch(const Image& image, PixelSize size, const std::vector<Pixel
 class PictureCorpusTest : public testing::Test {
 protected:
     Result<Image> ReadBytes(const QByteArray& bytes, int longestEdge = 2048) {
-        QFile file(folder.filePath("picture"));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-        file.close();
-        return ReadPictureFile(file.fileName(), longestEdge);
+        return ReadWritten(folder.filePath("picture"), bytes, longestEdge);
     }
 
     /// Reads the file twice, each time just after a different opaque picture of the same size,

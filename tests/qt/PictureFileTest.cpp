@@ -7,10 +7,13 @@
 #include <sys/stat.h>
 
 #include "qt/services/PictureFile.h"
+#include "support/PictureBytes.h"
 #include "support/TestWindow.h"
 
 namespace vorda {
 namespace {
+
+using namespace vorda::test;
 
 /// Black in the upper left quarter, and `colour` elsewhere.
 QImage Marked(QSize size, const QColor& colour = Qt::white) {
@@ -28,30 +31,11 @@ QByteArray Gif() {
         "828102003b");
 }
 
-QByteArray Encoded(const QImage& image, const char* format) {
-    QBuffer buffer;
-    EXPECT_TRUE(image.save(&buffer, format));
-    return buffer.data();
-}
-
-/// `jpeg` with an EXIF segment that holds the orientation and then `trailer`.
-QByteArray WithExif(QByteArray jpeg, char orientation, const QByteArray& trailer = {}) {
-    const QByteArray exif = QByteArray("Exif\0\0MM", 8) +
-                            QByteArray::fromHex("002a 00000008 0001 0112 0003 00000001 00") +
-                            orientation + QByteArray(6, 0) + trailer;
-    QByteArray header = QByteArray::fromHex("ffe1 0000");
-    qToBigEndian<quint16>(exif.size() + 2, header.data() + 2);
-    return jpeg.insert(2, header + exif);
-}
-
 class PictureFileTest : public testing::Test {
 protected:
     /// The name never tells the format.
     Result<Image> Read(const QByteArray& bytes, int longestEdge = 2048) {
-        QFile file(folder.filePath("picture.gif"));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-        file.close();
-        return ReadPictureFile(file.fileName(), longestEdge);
+        return ReadWritten(folder.filePath("picture.gif"), bytes, longestEdge);
     }
 
     QTemporaryDir folder;

@@ -5,8 +5,12 @@
 #include <vector>
 
 #include <QBuffer>
+#include <QFile>
 #include <QtEndian>
+#include <gtest/gtest.h>
 #include <jpeglib.h>
+
+#include "qt/services/PictureFile.h"
 
 namespace vorda::test {
 namespace {
@@ -210,8 +214,20 @@ QByteArray ExtendedWebp(const QByteArray& simple, QSize size, const QByteArray& 
 
 QByteArray Encoded(const QImage& image, const char* format, int quality) {
     QBuffer buffer;
-    image.save(&buffer, format, quality);
+    EXPECT_TRUE(image.save(&buffer, format, quality)) << format;
     return buffer.data();
+}
+
+QByteArray WithExif(const QByteArray& jpeg, int orientation, const QByteArray& trailer) {
+    return WithSegment(jpeg, 0xE1,
+                       QByteArray("Exif\0\0", 6) + ExifOrientation(orientation) + trailer);
+}
+
+Result<Image> ReadWritten(const QString& path, const QByteArray& bytes, int longestEdge) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    return ReadPictureFile(path, longestEdge);
 }
 
 QByteArray CmykJpeg(QSize size, const std::uint8_t (&stored)[4]) {

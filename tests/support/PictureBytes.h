@@ -5,6 +5,10 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QString>
+
+#include "platform/Image.h"
+#include "platform/Result.h"
 
 namespace vorda::test {
 
@@ -50,11 +54,15 @@ QByteArray Little(std::uint32_t value, int count = 4);
 QByteArray ExifOrientation(int orientation, bool littleEndian = false);
 /// `jpeg` with an APP segment of `marker` (0xE1 for EXIF, 0xE2 for a profile) after its start.
 QByteArray WithSegment(QByteArray jpeg, int marker, const QByteArray& payload);
+/// `jpeg` with an EXIF segment that holds only the orientation, followed by `trailer`.
+QByteArray WithExif(const QByteArray& jpeg, int orientation, const QByteArray& trailer = {});
 /// A WebP as Qt writes it, moved into the extended container with these chunks.
 QByteArray ExtendedWebp(const QByteArray& simple, QSize size, const QByteArray& icc,
                         const QByteArray& exif);
 
 QByteArray Encoded(const QImage& image, const char* format, int quality = -1);
+/// Writes `bytes` to `path` and reads them back as a picture file.
+Result<Image> ReadWritten(const QString& path, const QByteArray& bytes, int longestEdge);
 /// A CMYK JPEG of one colour, with the Adobe segment that says its values are stored inverted.
 QByteArray CmykJpeg(QSize size, const std::uint8_t (&stored)[4]);
 
