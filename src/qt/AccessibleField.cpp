@@ -10,7 +10,8 @@
 namespace vorda {
 namespace {
 
-/// A QML `TextField` or `TextArea`, reached through the properties and methods that both have.
+/// A QML `TextInput`, `TextField` or `TextArea`, reached through the properties and methods that
+/// all have.
 class AccessibleField : public QAccessibleObject,
                         public QAccessibleActionInterface,
                         public QAccessibleTextInterface,
@@ -141,7 +142,7 @@ private:
 /// Qt asks for each class of an object in turn, the most derived first, so this comes before its
 /// own.
 QAccessibleInterface* MakeField(const QString& /*className*/, QObject* object) {
-    const bool isField = object->inherits("QQuickTextField") || object->inherits("QQuickTextArea");
+    const bool isField = object->inherits("QQuickTextInput") || object->inherits("QQuickTextArea");
     return isField ? new AccessibleField(*static_cast<QQuickItem*>(object)) : nullptr;
 }
 

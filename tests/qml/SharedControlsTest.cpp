@@ -74,6 +74,25 @@ TEST_F(SharedControlsTest, ArrowKeysReachEveryCellOfAGrid) {
     EXPECT_EQ(Slot(1).igraph.GetPicture(), Picture(StickerPicture{98}));
 }
 
+TEST_F(SharedControlsTest, AHeldStepButtonRepeatsAndOneLeftBeforeItsReleaseTapsNothing) {
+    Click("Shape 1");
+    const QPoint minus = PointOf("Width minus");
+    QTest::mousePress(&Window(), Qt::LeftButton, {}, minus);
+    // The repeats come on the window's own timer, in real time.
+    for (int frame = 0; frame < 20; ++frame) {
+        QTest::qWait(50);
+        Wait(10ms);
+    }
+    QTest::mouseRelease(&Window(), Qt::LeftButton, {}, minus);
+    Settle();
+    // One step at the release and at least one while it was held.
+    EXPECT_LE(Slot(1).rt.Size().x, 400);
+
+    const int held = Slot(1).rt.Size().x;
+    Drag(PointOf("Width plus"), PointOf("Width plus") - QPoint(0, 200));
+    EXPECT_EQ(Slot(1).rt.Size().x, held);
+}
+
 TEST_F(SharedControlsTest, ADragScrollsAListAndTapsNothing) {
     const QPoint item = PointOf("Shape 8");
     Drag(item, item - QPoint(0, 90));

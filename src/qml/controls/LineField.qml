@@ -1,13 +1,13 @@
 import QtQuick
-import QtQuick.Templates as T
 import Vorda
 
 // The single-line input field of that name. Taking the keyboard selects its whole text.
-T.TextField {
+TextInput {
     id: control
 
     required property string name
     readonly property FieldAdaptor object: Scene.field(name)
+    readonly property bool hovered: pointer.hovered
 
     // Not a binding, which would send the cursor to the end whenever the editor corrects the text.
     function follow() {
@@ -18,17 +18,18 @@ T.TextField {
         cursorPosition = Math.min(cursor, length);
     }
 
-    implicitHeight: Theme.dp(140)
+    // Its implicit height is that of its text.
+    height: Theme.dp(140)
     leftPadding: Theme.margin
     rightPadding: Theme.margin
     verticalAlignment: TextInput.AlignVCenter
     enabled: object.takesInput
+    activeFocusOnTab: true
     color: Theme.text
     selectionColor: Theme.chosen
     selectedTextColor: Theme.ground
     font.family: Scene.fontFamily
     font.pixelSize: Theme.largeText
-    hoverEnabled: true
     selectByMouse: true
     Accessible.name: object.title
     Accessible.ignored: !enabled
@@ -42,7 +43,12 @@ T.TextField {
         function onChanged() { control.follow(); }
     }
 
-    background: Rectangle {
+    HoverHandler { id: pointer }
+
+    // Beneath the text.
+    Rectangle {
+        z: -1
+        anchors.fill: parent
         color: Theme.raised
         radius: Theme.radius
         border.width: control.activeFocus || control.hovered ? Theme.dp(4) : 0
