@@ -10,6 +10,7 @@
 #include "qt/MessageFilter.h"
 #include "qt/painting/AppIcon.h"
 #include "qt/painting/FontConfiguration.h"
+#include "qt/services/SessionBus.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ int Run(char** argv, const vorda::EditorOptions& options) {
     // The file dialog is a widget, which a plain QGuiApplication cannot show.
     const QApplication qt(onlyTheName, argv);
     fontConfiguration.Wait();
+    const vorda::SessionBus bus;
     QApplication::setApplicationName("Vorda");
     QApplication::setDesktopFileName("vorda");
     QApplication::setWindowIcon(
