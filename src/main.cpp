@@ -27,7 +27,7 @@ int Run(char** argv, const vorda::EditorOptions& options) {
     vorda::FontConfiguration fontConfiguration;
     // The file dialog is a widget, which a plain QGuiApplication cannot show.
     const QApplication qt(onlyTheName, argv);
-    fontConfiguration.Wait();
+    fontConfiguration.ListFonts();
     const vorda::SessionBus bus;
     QApplication::setApplicationName("Vorda");
     QApplication::setDesktopFileName("vorda");

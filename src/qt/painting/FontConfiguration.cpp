@@ -1,5 +1,7 @@
 #include "qt/painting/FontConfiguration.h"
 
+#include <QFontDatabase>
+#include <QStringList>
 #include <fontconfig/fontconfig.h>
 
 namespace vorda {
@@ -7,10 +9,9 @@ namespace vorda {
 // Should it fail, Qt reads the configuration itself later, and says why.
 FontConfiguration::FontConfiguration() : reader_([] { FcInit(); }) {}
 
-void FontConfiguration::Wait() {
-    if (reader_.joinable()) {
-        reader_.join();
-    }
+void FontConfiguration::ListFonts() {
+    reader_.join();
+    reader_ = std::jthread([] { QFontDatabase::families(); });
 }
 
 }  // namespace vorda

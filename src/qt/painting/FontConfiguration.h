@@ -6,16 +6,18 @@
 
 namespace vorda {
 
-/// Reads the desktop's font configuration on a thread of its own. Reading it takes about as long
-/// as Qt takes to reach the display, and it is read once for the whole program, so the two can go
-/// on side by side.
+/// Reads the desktop's font configuration, and then its list of fonts, on a thread of its own.
+/// Reading the configuration takes about as long as Qt takes to reach the display, and listing the
+/// fonts about as long as the window's engine takes to start, so each can go on beside the other.
+/// Both are done once for the whole program.
 class FontConfiguration : public Interface {
 public:
-    /// Starts reading.
+    /// Starts reading the configuration.
     FontConfiguration();
 
-    /// Returns once the configuration has been read, so that nothing reads it twice.
-    void Wait();
+    /// Once the application exists: lists the fonts for Qt, once the configuration is read. Qt
+    /// holds its font database meanwhile, so whatever asks it for a font waits for the list.
+    void ListFonts();
 
 private:
     std::jthread reader_;
