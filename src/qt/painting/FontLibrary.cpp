@@ -4,7 +4,9 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <fontconfig/fontconfig.h>
 
 #include "platform/objects/Label.h"
@@ -42,6 +44,19 @@ bool DrawsLetters(const QFont& font) {
     });
 }
 
+/// Has Qt find, among all the desktop's fonts, those that stand in for the characters the family
+/// lacks. Qt keeps the list for the whole program, and the first text set in the family would
+/// otherwise spend a few milliseconds of the frame thread on it.
+void LookUpFallbacks(const QString& family) {
+    const QFont font(QStringList{family});
+    // Qt looks them up for text of no script in particular, and again for Latin.
+    QFontMetricsF(font).height();
+    QTextLayout latin("Aa", font);
+    latin.beginLayout();
+    latin.createLine();
+    latin.endLayout();
+}
+
 }  // namespace
 
 QFont FontLibrary::Font(int number) {
@@ -73,12 +88,19 @@ QString FontLibrary::PathOf(int number) const {
 }
 
 QFont FontLibrary::Load(int number) {
+    // Qt's list of font substitutes, which this changes, is not safe to change while it is read.
+    if (lookingUp_.joinable()) {
+        lookingUp_.join();
+    }
     const QString path = PathOf(number);
     const QString family = path.isEmpty() ? QString() : Register(path);
     QFont font(QStringList{family});
     if (!family.isEmpty() && DrawsLetters(font)) {
         // Named, or Qt takes each missing character from whichever font it happens to find first.
         QFont::insertSubstitutions(family, {"Noto Sans", kEmojiFamily, "Noto Sans CJK SC"});
+        if (number == kInterfaceFont) {
+            lookingUp_ = std::jthread(LookUpFallbacks, family);
+        }
         return font;
     }
     log_.Write(Numbered("font ", number) + " is missing or damaged");

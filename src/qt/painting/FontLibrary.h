@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <thread>
 
 #include <QFont>
 #include <QRawFont>
@@ -32,6 +33,8 @@ private:
     Log& log_;
     std::map<int, QFont> loaded_;
     QRawFont heavy_;
+    /// Looks up the interface font's fallbacks while the window is put together.
+    std::jthread lookingUp_;
 };
 
 }  // namespace vorda
