@@ -1,3 +1,8 @@
+#include <future>
+
+#include "platform/objects/ImageObject.h"
+#include "qt/adaptors/SceneAdaptor.h"
+#include "qt/items/PresetTileItem.h"
 #include "support/TestWindow.h"
 
 namespace vorda {
@@ -41,6 +46,10 @@ protected:
 
     int Bright(const QString& tile, Band band) {
         return Count(tile, band, [](QColor pixel) { return pixel.lightness() > 200; });
+    }
+
+    PresetTileItem& TileItem(const QString& tile) {
+        return *Item(tile).findChild<PresetTileItem*>();
     }
 
     /// The icon is drawn faded, in grey.
@@ -87,6 +96,44 @@ TEST_F(StartViewTest, AnOutlineOrLabelThatIsHiddenLeavesItsTile) {
     name.Show();
     Settle();
     EXPECT_EQ(Screenshot(), shown);
+}
+
+TEST_F(StartViewTest, AFacePaintedOnAThreadOfItsOwnIsTheOneTheFrameThreadPaints) {
+    Launch();
+    const PresetTileItem& tile = TileItem("Story");
+    const auto picture = [this](const char* name) {
+        return dynamic_cast<const ImageObject&>(*GetStage().scene.Find(name)).GetPicture();
+    };
+    const Colour colour = Colour::FromRgb(0xE0E0E0);
+    // Dense, so that the hinting of a font made on that thread would show.
+    const PresetTileFace face{
+        .parts = {{{true, colour, picture("ar_2"), {}},
+                   {true, colour, picture("aric_2"), {}},
+                   {true, colour, {}, "Story"},
+                   {true, colour, {}, "1080 × 1920"}}},
+        .size = tile.size(),
+        .ratio = 2,
+        .unit = tile.property("unit").toDouble(),
+        .sizeColour = Qt::gray,
+        .family = SceneAdaptor::Of(tile).fontFamily(),
+    };
+    const QImage there = std::async(std::launch::async, [&face] { return face.Paint(); }).get();
+    const QImage here = face.Paint();
+    ASSERT_EQ(here.size(), (tile.size() * 2).toSize());
+    EXPECT_EQ(there, here);
+    EXPECT_NE(here, TransparentImage({here.width(), here.height()}));
+}
+
+TEST_F(StartViewTest, ATileThatGoesWhileItsFaceIsPaintedTakesNothingWithIt) {
+    Launch();
+    ASSERT_GT(Bright("Story", kName), 20);
+    PresetTileItem& tile = TileItem("Story");
+    // Which starts painting its face anew at once.
+    tile.setProperty("unit", tile.property("unit").toDouble() * 1.5);
+    delete &tile;
+    Settle();
+    EXPECT_EQ(Bright("Story", kWhole), 0);
+    EXPECT_GT(Bright("Square post", kSize) + Faded("Square post", kSize), 20);
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include <QColor>
 #include <QQuickItem>
 
-#include "platform/Colour.h"
-#include "platform/Picture.h"
 #include "qt/adaptors/ObjectAdaptor.h"
+#include "qt/items/PresetTileFace.h"
+#include "qt/painting/PooledPainting.h"
 
 namespace vorda {
 
@@ -16,8 +17,8 @@ namespace vorda {
 /// (`ar_N`, `aric_N`, `arN`, `arSize_N`). It draws anew only when one of those changes what it
 /// shows, so that the hover and press of the button under it cost it nothing.
 ///
-/// Unlike a painted item, which copies its whole canvas before each painting, it hands the scene
-/// graph the picture it has just painted as it is.
+/// It paints off the frame thread from the moment it knows what it shows, so that the picture is
+/// mostly ready when the scene graph asks for it, and hands it over as it is.
 class PresetTileItem : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -43,31 +44,19 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
-    /// What one of the four objects shows.
-    struct Shown {
-        bool shown = false;
-        Colour colour;
-        Picture picture;
-        QString text;
-
-        friend bool operator==(const Shown&, const Shown&) = default;
-    };
-    enum Part { kOutline, kIcon, kName, kSize, kParts };
-
     void Follow();
-    Shown Read(Part part) const;
-    /// A length of the layout in whole window pixels, rounded as the theme rounds it.
-    int Dp(double length) const;
-    /// The painter counts in the display's pixels, `ratio` to a window pixel.
-    void PaintPictures(QPainter& painter, double ratio) const;
-    /// The painter counts in window pixels.
-    void PaintTexts(QPainter& painter) const;
+    PresetTileFace::Part Read(PresetTileFace::Which which) const;
+    /// Starts painting the face if it shows something new.
+    void Repaint();
 
     int number_ = 0;
     double unit_ = 1;
     QColor sizeColour_ = Qt::white;
-    std::array<const ObjectAdaptor*, kParts> objects_{};
-    std::array<Shown, kParts> shown_;
+    std::array<const ObjectAdaptor*, PresetTileFace::kParts> objects_{};
+    std::array<PresetTileFace::Part, PresetTileFace::kParts> shown_;
+    /// The face last started, if the scene graph still has it.
+    std::optional<PresetTileFace> painted_;
+    PooledPainting painting_;
 };
 
 }  // namespace vorda
