@@ -28,7 +28,7 @@ constexpr Row kRows[] = {
     {"select", 0.5, Select},
     {"steps", 0.01, Steps},
     {"idle", 0.01, Idle},
-    {"start", 2, Start},
+    {"start", 1.6, Start},
     {"save", 0.6, Save},
     {"resample", 1.5, ResampleLargest},
     {"pick-frame", 10, PickFrame},
