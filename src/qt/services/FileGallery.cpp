@@ -74,10 +74,14 @@ std::optional<std::string> FileGallery::TakeAnswer() {
 void FileGallery::Load(const std::string& path, int longestEdge, LoadHandler handler) {
     // Assigning the new decoder waits for the last one. The decoder shares nothing with this
     // thread: it owns its arguments and the handler, and hands them on with the picture in an
-    // event, which only this thread receives.
+    // event, which only this thread receives. Replacing or ending a decoder asks it to stop, and a
+    // stopped decoder posts nothing: its picture is no longer wanted.
     decoder_ = std::jthread([receiver = receiver_.get(), file = ToQString(path), longestEdge,
-                             handler = std::move(handler)]() mutable {
-        Result<Image> picture = ReadPictureFile(file, longestEdge);
+                             handler = std::move(handler)](std::stop_token stop) mutable {
+        Result<Image> picture = ReadPictureFile(file, longestEdge, stop);
+        if (stop.stop_requested()) {
+            return;
+        }
         QMetaObject::invokeMethod(
             receiver,
             [handler = std::move(handler), picture = std::move(picture)]() mutable {

@@ -12,19 +12,19 @@ namespace vorda {
 namespace {
 
 /// Reads the whole file for a decoder that wants it so.
-template <Result<Image> (*decode)(FileBytes, int)>
-Result<Image> Whole(QIODevice& file, int longestEdge) {
+template <Result<Image> (*decode)(FileBytes, int, std::stop_token)>
+Result<Image> Whole(QIODevice& file, int longestEdge, std::stop_token stop) {
     const QByteArray bytes = file.readAll();
     return decode({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                    static_cast<std::size_t>(bytes.size())},
-                  longestEdge);
+                  longestEdge, std::move(stop));
 }
 
 struct Decoder {
     /// The bytes that every file of the format starts with, at `at`.
     std::string_view signature;
     std::size_t at;
-    Result<Image> (*decode)(QIODevice&, int);
+    Result<Image> (*decode)(QIODevice&, int, std::stop_token);
 };
 
 constexpr Decoder kDecoders[] = {
@@ -47,7 +47,7 @@ bool Starts(FileBytes file, const Decoder& decoder) {
 
 }  // namespace
 
-Result<Image> ReadPictureFile(const QString& path, int longestEdge) {
+Result<Image> ReadPictureFile(const QString& path, int longestEdge, std::stop_token stop) {
     QFile file(path);
     // Opening a pipe or a device could wait for ever.
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
@@ -64,7 +64,7 @@ Result<Image> ReadPictureFile(const QString& path, int longestEdge) {
                               static_cast<std::size_t>(start.size()));
     for (const Decoder& decoder : kDecoders) {
         if (Starts(signature, decoder)) {
-            return decoder.decode(file, longestEdge);
+            return decoder.decode(file, longestEdge, std::move(stop));
         }
     }
     return Failure{"the file is not a picture that Vorda can read"};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stop_token>
+
 #include <QString>
 
 #include "platform/Image.h"
@@ -20,7 +22,8 @@ inline constexpr PictureFormat kPictureFormats[] = {
 };
 
 /// Decodes a file of one of those formats, whatever its name says. The picture comes upright, in
-/// sRGB, and smoothly reduced if an edge is longer than `longestEdge`.
-Result<Image> ReadPictureFile(const QString& path, int longestEdge);
+/// sRGB, and smoothly reduced if an edge is longer than `longestEdge`. A decode whose `stop` is
+/// asked gives up soon.
+Result<Image> ReadPictureFile(const QString& path, int longestEdge, std::stop_token stop = {});
 
 }  // namespace vorda

@@ -308,7 +308,7 @@ std::vector<std::uint8_t> ReadRunLengths(const Header& header, FileBytes file) {
 
 }  // namespace
 
-Result<Image> DecodeBmp(FileBytes file, int longestEdge) {
+Result<Image> DecodeBmp(FileBytes file, int longestEdge, std::stop_token /*stop*/) {
     const auto header = ReadHeader(file);
     if (!header) {
         return Failure{header.Reason()};

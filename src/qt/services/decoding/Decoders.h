@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <stop_token>
 
 #include <QIODevice>
 
@@ -15,11 +16,12 @@ using FileBytes = std::span<const std::uint8_t>;
 
 // Each decodes one format from the start of `file`: the picture comes upright, in sRGB, reduced
 // while it is decoded to no more than `longestEdge` on its longer side, with what the file leaves
-// unwritten transparent. PNG and JPEG are read as they are decoded, the others whole.
-Result<Image> DecodePng(QIODevice& file, int longestEdge);
-Result<Image> DecodeJpeg(QIODevice& file, int longestEdge);
-Result<Image> DecodeWebp(FileBytes file, int longestEdge);
-Result<Image> DecodeGif(FileBytes file, int longestEdge);
-Result<Image> DecodeBmp(FileBytes file, int longestEdge);
+// unwritten transparent. PNG and JPEG are read as they are decoded, the others whole. Once `stop`
+// is asked, the picture is no longer wanted: the decoder gives up soon and returns kGivenUp.
+Result<Image> DecodePng(QIODevice& file, int longestEdge, std::stop_token stop);
+Result<Image> DecodeJpeg(QIODevice& file, int longestEdge, std::stop_token stop);
+Result<Image> DecodeWebp(FileBytes file, int longestEdge, std::stop_token stop);
+Result<Image> DecodeGif(FileBytes file, int longestEdge, std::stop_token stop);
+Result<Image> DecodeBmp(FileBytes file, int longestEdge, std::stop_token stop);
 
 }  // namespace vorda

@@ -47,7 +47,7 @@ bool IsWholeGif(const QByteArray& bytes) {
 
 }  // namespace
 
-Result<Image> DecodeGif(FileBytes file, int longestEdge) {
+Result<Image> DecodeGif(FileBytes file, int longestEdge, std::stop_token /*stop*/) {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()),
                                                      static_cast<qsizetype>(file.size()));
     if (!IsWholeGif(bytes)) {

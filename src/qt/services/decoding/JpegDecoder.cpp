@@ -244,7 +244,7 @@ bool Run(Job& job) {
 
 }  // namespace
 
-Result<Image> DecodeJpeg(QIODevice& file, int longestEdge) {
+Result<Image> DecodeJpeg(QIODevice& file, int longestEdge, std::stop_token /*stop*/) {
     Job job;
     job.longestEdge = longestEdge;
     job.source.file = &file;

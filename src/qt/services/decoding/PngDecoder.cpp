@@ -114,7 +114,7 @@ bool ReadInOrder(spng_ctx* context, RowShrinker& shrinker,
 
 }  // namespace
 
-Result<Image> DecodePng(QIODevice& file, int longestEdge) {
+Result<Image> DecodePng(QIODevice& file, int longestEdge, std::stop_token /*stop*/) {
     const Context context(spng_ctx_new(0));
     if (!context) {
         return kTooLarge;

@@ -8,6 +8,8 @@ namespace vorda {
 inline const Failure kDamaged{"the file is damaged"};
 inline const Failure kTooLarge{"the picture is too large"};
 inline const Failure kUnsupported{"this kind of picture is not supported"};
+/// Said of a decode that was stopped because its picture was no longer wanted; nobody sees it.
+inline const Failure kGivenUp{"the picture is no longer wanted"};
 
 /// The most that a file, or a picture held whole while it is decoded, may take of the memory.
 inline constexpr long long kMostBytes = 512LL << 20;

@@ -88,7 +88,7 @@ Image Placed(const Decoded& decoded, const WebPIterator& frame, PixelSize canvas
 
 }  // namespace
 
-Result<Image> DecodeWebp(FileBytes file, int longestEdge) {
+Result<Image> DecodeWebp(FileBytes file, int longestEdge, std::stop_token /*stop*/) {
     const WebPData data{file.data(), file.size()};
     const std::unique_ptr<WebPDemuxer, DemuxRelease> demux(WebPDemux(&data));
     if (!demux) {
