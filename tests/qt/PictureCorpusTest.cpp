@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "qt/services/PictureFile.h"
+#include "qt/services/decoding/Decoders.h"
+#include "qt/services/decoding/Refusals.h"
 #include "support/ColourProfiles.h"
 #include "support/PictureBytes.h"
 
@@ -679,6 +681,10 @@ TEST_F(PictureCorpusTest, PixelsThatABmpLeavesUnwrittenAreTransparent) {
     PutLittle(rle8Header, 32, 7);
     QByteArray rle4Header = InfoHeader(40, kBmpWidth, kBmpHeight, 4, 2);
     PutLittle(rle4Header, 32, 7);
+    // A header of 56 bytes has an alpha mask, which a palette picture has no use for.
+    QByteArray rle4Masked = InfoHeader(56, kBmpWidth, kBmpHeight, 4, 2);
+    PutLittle(rle4Masked, 32, 7);
+    PutLittle(rle4Masked, 52, 0xF000);
     // Bottom line: a run of three, then a skip up and to the right; one pixel there, and the
     // line's end. Top line: a skip of one, three pixels as they are, and the picture's end.
     const QByteArray rle8 =
@@ -710,6 +716,7 @@ TEST_F(PictureCorpusTest, PixelsThatABmpLeavesUnwrittenAreTransparent) {
     const std::tuple<const char*, QByteArray, std::vector<Pixel>> cases[] = {
         {"RLE8", Bmp({rle8Header, PaletteTable(7, 4), rle8}), rle8Pixels},
         {"RLE4", Bmp({rle4Header, PaletteTable(7, 4), rle4}), rle4Pixels},
+        {"RLE4, with an alpha mask", Bmp({rle4Masked, PaletteTable(7, 4), rle4}), rle4Pixels},
         {"cut short", cut, cutPixels},
     };
     for (const auto& [name, file, pixels] : cases) {
@@ -717,6 +724,170 @@ TEST_F(PictureCorpusTest, PixelsThatABmpLeavesUnwrittenAreTransparent) {
         const auto image = Read(file);
         ASSERT_TRUE(image) << image.Reason();
         EXPECT_EQ(Mismatch(*image, {kBmpWidth, kBmpHeight}, pixels, 0), "");
+    }
+}
+
+/// A picture of 16 bits a pixel by masks, in the 56-byte header that adds an alpha mask.
+QByteArray SixteenBitBmp(std::initializer_list<std::uint32_t> masks,
+                         const std::function<std::uint32_t(int, int)>& value, bool topDown) {
+    QByteArray header = InfoHeader(56, kBmpWidth, topDown ? -kBmpHeight : kBmpHeight, 16, 3);
+    header.replace(40, 16, Masks(masks));
+    return Bmp({header, {}, BmpRows(16, value, topDown)});
+}
+
+TEST_F(PictureCorpusTest, ABmpShowsWhatItHoldsWhateverItsHeaderSays) {
+    const auto opaque = Expected([](int x, int y) { return Opaque(ColourAt(x, y)); });
+    const QByteArray rows = BmpRows(24, Bgr);
+    const QByteArray topDownRows = BmpRows(24, Bgr, true);
+    const QByteArray header = InfoHeader(40, kBmpWidth, kBmpHeight, 24);
+    const int size = static_cast<int>(14 + header.size() + rows.size());
+    // Cut two bytes into the third pixel of the second row that the file stores.
+    const auto cut = [&](int firstRow, int secondRow) {
+        std::vector<Pixel> pixels(kBmpWidth * kBmpHeight, 0);
+        for (int x = 0; x < kBmpWidth; ++x) {
+            pixels[firstRow * kBmpWidth + x] = opaque[firstRow * kBmpWidth + x];
+            pixels[secondRow * kBmpWidth + x] = x < 2 ? opaque[secondRow * kBmpWidth + x] : 0;
+        }
+        return pixels;
+    };
+    const auto fourBits = Expected([](int x, int y) {
+        const Straight c = ColourAt(x, y);
+        return Straight{Scaled(c.r >> 4, 15), Scaled(c.g >> 4, 15), Scaled(c.b >> 4, 15), 255};
+    });
+    const auto fourFourFour = [](int x, int y) {
+        const Straight c = ColourAt(x, y);
+        return static_cast<std::uint32_t>((c.r >> 4) << 8 | (c.g >> 4) << 4 | c.b >> 4);
+    };
+    // Alpha set in the middle pixel alone: the rest is transparent.
+    const auto oneShown = [](int x, int y) {
+        return FiveBits(x, y) | (x == 2 && y == 1 ? 0x8000 : 0);
+    };
+    std::vector<Pixel> onePixel(kBmpWidth * kBmpHeight, 0);
+    onePixel[kBmpWidth + 2] = Expected(AsFiveBits)[kBmpWidth + 2];
+    const std::initializer_list<std::uint32_t> a1r5g5b5 = {0x7C00, 0x03E0, 0x001F, 0x8000};
+    const std::initializer_list<std::uint32_t> a4r4g4b4 = {0x0F00, 0x00F0, 0x000F, 0xF000};
+    const BmpCase cases[] = {
+        {"length field 2 bytes over", Bmp({header, {}, rows, size + 2}), opaque},
+        {"length field 2 bytes under", Bmp({header, {}, rows, size - 2}), opaque},
+        {"length field zero", Bmp({header, {}, rows, 0}), opaque},
+        {"cut short, bottom up", Bmp({header, {}, rows.left(16 + 8), size}), cut(2, 1)},
+        {"cut short, top down",
+         Bmp({InfoHeader(40, kBmpWidth, -kBmpHeight, 24), {}, topDownRows.left(16 + 8), size}),
+         cut(0, 1)},
+        {"A1 R5 G5 B5, alpha zero throughout", SixteenBitBmp(a1r5g5b5, FiveBits, false),
+         Expected(AsFiveBits)},
+        {"A1 R5 G5 B5, alpha zero throughout, top down", SixteenBitBmp(a1r5g5b5, FiveBits, true),
+         Expected(AsFiveBits)},
+        {"A4 R4 G4 B4, alpha zero throughout", SixteenBitBmp(a4r4g4b4, fourFourFour, false),
+         fourBits},
+        {"A4 R4 G4 B4, alpha zero throughout, top down",
+         SixteenBitBmp(a4r4g4b4, fourFourFour, true), fourBits},
+        {"A1 R5 G5 B5, alpha in one pixel", SixteenBitBmp(a1r5g5b5, oneShown, false), onePixel},
+    };
+    for (const BmpCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        const auto image = Read(test.file);
+        ASSERT_TRUE(image) << image.Reason();
+        EXPECT_EQ(Mismatch(*image, {kBmpWidth, kBmpHeight}, test.pixels, 1), "");
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// GIF: the first picture on its logical screen, and data that ends before the picture does.
+
+std::vector<QRgb> GifColours() {
+    return {qRgb(200, 30, 40), qRgb(20, 180, 60), qRgb(10, 40, 220), qRgb(250, 250, 250),
+            qRgb(90, 60, 30)};
+}
+
+GifRecipe MakeGif(QSize screen, QRect frame) {
+    GifRecipe recipe;
+    recipe.screen = screen, recipe.frame = frame, recipe.colours = GifColours();
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            recipe.indices.push_back(static_cast<std::uint8_t>((x * 3 + y * 4) % 5));
+        }
+    }
+    return recipe;
+}
+
+/// What the screen shows: the pixels the data holds where the frame covers it, clear elsewhere.
+std::vector<Pixel> GifPixels(const GifRecipe& recipe) {
+    const QRect frame = recipe.frame;
+    std::vector<Pixel> pixels(recipe.screen.width() * recipe.screen.height(), 0);
+    int stored = 0;
+    for (const int y : GifRowOrder(frame.height(), recipe.interlaced)) {
+        for (int x = 0; x < frame.width(); ++x, ++stored) {
+            const QPoint at = frame.topLeft() + QPoint(x, y);
+            const int index = recipe.indices[y * frame.width() + x];
+            if ((recipe.held < 0 || stored < recipe.held) && index != recipe.transparent &&
+                QRect({}, recipe.screen).contains(at)) {
+                const QRgb c = recipe.colours[index];
+                pixels[at.y() * recipe.screen.width() + at.x()] =
+                    Premultiplied(qRed(c), qGreen(c), qBlue(c), 255);
+            }
+        }
+    }
+    return pixels;
+}
+
+TEST_F(PictureCorpusTest, AGifShowsItsFirstPictureAndOnlyWhatItsDataWrote) {
+    GifRecipe placed = MakeGif({12, 9}, {3, 2, 6, 5});
+    placed.transparent = 2;
+    GifRecipe past = MakeGif({8, 6}, {5, 3, 6, 5});
+    GifRecipe inRow = MakeGif({40, 60}, {0, 0, 40, 60});
+    inRow.held = 15 * 40 + 13;
+    GifRecipe onePixel = inRow;
+    onePixel.held = 1;
+    GifRecipe interlaced = inRow;
+    interlaced.interlaced = true;
+    GifRecipe interlacedCut = interlaced;
+    // The first pass, the second and a part of a row of the third.
+    interlacedCut.held = (8 + 7) * 40 + 9;
+    const std::pair<const char*, GifRecipe> cases[] = {
+        {"whole", MakeGif({7, 5}, {0, 0, 7, 5})},
+        {"placed on a larger screen, with a transparent colour", placed},
+        {"past the screen's edge", past},
+        {"data that ends inside a row", inRow},
+        {"data that ends after one pixel", onePixel},
+        {"interlaced", interlaced},
+        {"interlaced, data that ends in the third pass", interlacedCut},
+    };
+    for (const auto& [name, recipe] : cases) {
+        SCOPED_TRACE(name);
+        const auto image = Read(Gif(recipe));
+        ASSERT_TRUE(image) << image.Reason();
+        EXPECT_EQ(
+            Mismatch(*image, {recipe.screen.width(), recipe.screen.height()}, GifPixels(recipe), 0),
+            "");
+    }
+}
+
+TEST_F(PictureCorpusTest, AGifOrBmpNoLongerWantedIsGivenUp) {
+    QByteArray rle8Header = InfoHeader(40, kBmpWidth, kBmpHeight, 8, 1);
+    PutLittle(rle8Header, 32, 7);
+    GifRecipe cutGif = MakeGif({40, 60}, {0, 0, 40, 60});
+    cutGif.held = 100;
+    const std::tuple<const char*, Result<Image> (*)(FileBytes, int, std::stop_token), QByteArray>
+        cases[] = {
+            {"GIF", DecodeGif, Gif(MakeGif({7, 5}, {0, 0, 7, 5}))},
+            {"GIF whose data ends early", DecodeGif, Gif(cutGif)},
+            {"BMP", DecodeBmp,
+             Bmp({InfoHeader(40, kBmpWidth, kBmpHeight, 24), {}, BmpRows(24, Bgr)})},
+            {"BMP of run lengths", DecodeBmp,
+             Bmp({rle8Header, PaletteTable(7, 4),
+                  QByteArray::fromHex("05010000050200000503 0001")})},
+            {"BMP with an alpha mask", DecodeBmp,
+             SixteenBitBmp({0x7C00, 0x03E0, 0x001F, 0x8000}, FiveBits, false)},
+        };
+    std::stop_source stopped;
+    stopped.request_stop();
+    for (const auto& [name, decode, file] : cases) {
+        SCOPED_TRACE(name);
+        const FileBytes bytes(reinterpret_cast<const std::uint8_t*>(file.constData()),
+                              static_cast<std::size_t>(file.size()));
+        EXPECT_TRUE(decode(bytes, 2048, {}));
+        EXPECT_EQ(decode(bytes, 2048, stopped.get_token()).Reason(), kGivenUp.reason);
     }
 }
 
@@ -731,8 +902,6 @@ TEST_F(PictureCorpusTest, ARefusalSaysWhatIsTrueOfTheFile) {
     // Few pixels, but rows too long to hold.
     QByteArray widePng = Png(vast);
     widePng.replace(16, 8, QByteArray::fromHex("00030d4000000001"));
-    QByteArray longer = bmp(40, 4, 4, 24, 0);
-    PutLittle(longer, 2, longer.size() + 1);
     const std::pair<QByteArray, const char*> cases[] = {
         {bmp(40, 4, 4, 0, 4), "this kind of picture is not supported"},
         {bmp(40, 4, 4, 0, 5), "this kind of picture is not supported"},
@@ -741,8 +910,8 @@ TEST_F(PictureCorpusTest, ARefusalSaysWhatIsTrueOfTheFile) {
         {bmp(64, 4, 4, 24, 4), "this kind of picture is not supported"},
         {bmp(40, 0, 4, 24, 0), "the file is damaged"},
         {bmp(40, 4, 4, 7, 0), "the file is damaged"},
-        {longer, "the file is damaged"},
         {bmp(40, 100000, 100000, 24, 0), "the picture is too large"},
+        {Gif(MakeGif({65535, 65535}, {0, 0, 1, 1})), "the picture is too large"},
         {vastPng, "the picture is too large"},
         {widePng, "the picture is too large"},
         {QByteArray("II*\0", 4) + QByteArray(60, '\0'),

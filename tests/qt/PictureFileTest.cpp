@@ -112,7 +112,7 @@ TEST_F(PictureFileTest, SaysWhyAFileIsRefused) {
         {jpeg.chopped(100), "damaged"},
         {WithExif(jpeg, 1, jpeg).chopped(100), "damaged"},
         {QByteArray(jpeg).remove(jpeg.size() - 200, 100), "damaged"},
-        {bmp.chopped(100), "damaged"},
+        {bmp.left(30), "damaged"},
         {webp.chopped(20), "damaged"},
         {Gif().chopped(10), "damaged"},
         {Gif().left(40), "damaged"},
@@ -125,6 +125,7 @@ TEST_F(PictureFileTest, SaysWhyAFileIsRefused) {
     }
     EXPECT_TRUE(Read(jpeg + "a phone's own trailer"));
     EXPECT_TRUE(Read(bmp));
+    EXPECT_TRUE(Read(bmp.chopped(100))) << "a BMP shows the rows it holds";
     EXPECT_TRUE(Read(webp));
     const auto gif = Read(Gif().chopped(1));
     ASSERT_TRUE(gif) << "a GIF that lacks only its trailer";

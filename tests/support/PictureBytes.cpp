@@ -1,12 +1,16 @@
 #include "support/PictureBytes.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdio>
+#include <numeric>
 #include <vector>
 
 #include <QBuffer>
 #include <QFile>
 #include <QtEndian>
+#include <gif_lib.h>
 #include <gtest/gtest.h>
 #include <jpeglib.h>
 
@@ -165,6 +169,72 @@ QByteArray Bmp(const BmpRecipe& recipe) {
     const int size = offset + recipe.pixels.size();
     file += Little(recipe.statedSize >= 0 ? recipe.statedSize : size) + Little(0) + Little(offset);
     return file + recipe.infoHeader + recipe.table + recipe.pixels;
+}
+
+std::vector<int> GifRowOrder(int height, bool interlaced) {
+    std::vector<int> rows(static_cast<std::size_t>(height));
+    std::iota(rows.begin(), rows.end(), 0);
+    if (interlaced) {
+        // Every eighth row from the first, every eighth from the fifth, every fourth from the
+        // third, and then the odd ones.
+        const auto pass = [](int y) {
+            return y % 8 == 0 ? 0 : y % 8 == 4 ? 1 : y % 4 == 2 ? 2 : 3;
+        };
+        std::ranges::stable_sort(rows, {}, pass);
+    }
+    return rows;
+}
+
+QByteArray Gif(const GifRecipe& recipe) {
+    QByteArray file;
+    const auto write = [](GifFileType* gif, const GifByteType* bytes, int count) {
+        static_cast<QByteArray*>(gif->UserData)
+            ->append(reinterpret_cast<const char*>(bytes), count);
+        return count;
+    };
+    int error = 0;
+    GifFileType* gif = EGifOpen(&file, write, &error);
+    EXPECT_NE(gif, nullptr);
+    EGifSetGifVersion(gif, true);
+    std::vector<GifColorType> colours(
+        std::bit_ceil(std::max<std::size_t>(recipe.colours.size(), 2)));
+    for (std::size_t i = 0; i < recipe.colours.size(); ++i) {
+        const QRgb c = recipe.colours[i];
+        colours[i] = {static_cast<GifByteType>(qRed(c)), static_cast<GifByteType>(qGreen(c)),
+                      static_cast<GifByteType>(qBlue(c))};
+    }
+    ColorMapObject* table = GifMakeMapObject(static_cast<int>(colours.size()), colours.data());
+    EXPECT_EQ(EGifPutScreenDesc(gif, recipe.screen.width(), recipe.screen.height(),
+                                table->BitsPerPixel, 0, table),
+              GIF_OK);
+    if (recipe.transparent >= 0) {
+        GraphicsControlBlock control{};
+        control.TransparentColor = recipe.transparent;
+        GifByteType extension[4];
+        const auto bytes = static_cast<int>(EGifGCBToExtension(&control, extension));
+        EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, bytes, extension);
+    }
+    // Data that ends early is written as a whole picture of that many pixels in one column, whose
+    // size is then set to the frame's.
+    const QRect frame = recipe.frame;
+    const int held = recipe.held >= 0 ? recipe.held : frame.width() * frame.height();
+    const qsizetype descriptor = file.size();
+    EXPECT_EQ(
+        EGifPutImageDesc(gif, frame.x(), frame.y(), recipe.held >= 0 ? 1 : frame.width(),
+                         recipe.held >= 0 ? held : frame.height(), recipe.interlaced, nullptr),
+        GIF_OK);
+    std::vector<GifPixelType> stored;
+    for (const int y : GifRowOrder(frame.height(), recipe.interlaced)) {
+        const auto row = recipe.indices.begin() + static_cast<std::ptrdiff_t>(y) * frame.width();
+        stored.insert(stored.end(), row, row + frame.width());
+    }
+    stored.resize(static_cast<std::size_t>(held));
+    EXPECT_EQ(EGifPutLine(gif, stored.data(), held), GIF_OK);
+    EXPECT_EQ(EGifCloseFile(gif, &error), GIF_OK);
+    GifFreeMapObject(table);
+    PutLittle(file, static_cast<int>(descriptor) + 5, frame.width(), 2);
+    PutLittle(file, static_cast<int>(descriptor) + 7, frame.height(), 2);
+    return file;
 }
 
 QByteArray ExifOrientation(int orientation, bool littleEndian) {

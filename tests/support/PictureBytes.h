@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 #include "platform/Image.h"
@@ -44,6 +45,24 @@ struct BmpRecipe {
 };
 
 QByteArray Bmp(const BmpRecipe& recipe);
+
+/// A GIF of one picture, placed on its logical screen, whose data may end before the picture.
+struct GifRecipe {
+    QSize screen;
+    QRect frame;
+    /// Opaque colours, padded with black to a table of a power of two.
+    std::vector<QRgb> colours;
+    /// An index for each pixel of the frame, left to right and top to bottom.
+    std::vector<std::uint8_t> indices;
+    int transparent = -1;
+    bool interlaced = false;
+    /// How many pixels, in the order the file stores them, the data holds before it ends.
+    int held = -1;
+};
+
+QByteArray Gif(const GifRecipe& recipe);
+/// The frame's rows in the order that a GIF stores them.
+std::vector<int> GifRowOrder(int height, bool interlaced);
 /// The start of an info header of `bytes` bytes (at least 16), padded with zeros.
 QByteArray InfoHeader(int bytes, int width, int height, int bits, int compression = 0);
 

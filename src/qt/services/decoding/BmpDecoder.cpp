@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -167,22 +169,23 @@ std::optional<Failure> CheckKind(const Header& header, std::uint32_t infoBytes) 
     return std::nullopt;
 }
 
-/// A version 5 header may embed a colour profile, placed from the header's start.
-std::optional<Failure> ReadProfile(Header& header, FileBytes file, std::uint32_t infoBytes) {
+/// A version 5 header may embed a colour profile, placed from the header's start. One that the
+/// file does not hold whole, as in a file cut short, is taken for none.
+void ReadProfile(Header& header, FileBytes file, std::uint32_t infoBytes) {
     if (infoBytes != kV5HeaderBytes || Little(file, kFileHeaderBytes + 56, 4) != kEmbeddedProfile) {
-        return std::nullopt;
+        return;
     }
     const std::size_t from = kFileHeaderBytes + Little(file, kFileHeaderBytes + 112, 4);
     const std::size_t bytes = Little(file, kFileHeaderBytes + 116, 4);
-    if (from > file.size() || bytes > file.size() - from) {
-        return kDamaged;
+    if (from <= file.size() && bytes <= file.size() - from) {
+        header.profile = file.subspan(from, bytes);
     }
-    header.profile = file.subspan(from, bytes);
-    return std::nullopt;
 }
 
+// The file header's own length field is not read: many writers get it wrong, and the file's
+// real length is known.
 Result<Header> ReadHeader(FileBytes file) {
-    if (file.size() < kFileHeaderBytes + 4 || Little(file, 2, 4) > file.size()) {
+    if (file.size() < kFileHeaderBytes + 4) {
         return kDamaged;
     }
     const std::uint32_t infoBytes = Little(file, kFileHeaderBytes, 4);
@@ -208,12 +211,11 @@ Result<Header> ReadHeader(FileBytes file) {
     const std::uint32_t colours = core ? 0 : Little(file, kFileHeaderBytes + 32, 4);
     ReadPalette(header, file, tableAt, colours, core ? 3 : 4);
     header.pixelsAt = Little(file, 10, 4);
-    if (header.pixelsAt > file.size()) {
+    // A file cut short shows the rows it holds, but one that holds none is no picture.
+    if (header.pixelsAt >= file.size()) {
         return kDamaged;
     }
-    if (const auto refusal = ReadProfile(header, file, infoBytes)) {
-        return *refusal;
-    }
+    ReadProfile(header, file, infoBytes);
     return header;
 }
 
@@ -238,15 +240,44 @@ void PlainPixel(const Header& header, FileBytes row, int x, std::uint8_t* out) {
     out[3] = header.alpha.Of(pixel, 0xFF);
 }
 
+std::size_t Stride(const Header& header) {
+    return (std::size_t{static_cast<unsigned>(header.width)} * header.bits + 31) / 32 * 4;
+}
+
+/// The bytes of a row as the file stores it, counted from the first stored: as many as it holds.
+FileBytes StoredRow(const Header& header, FileBytes file, std::size_t stored) {
+    const std::size_t stride = Stride(header);
+    const std::size_t start = std::min(file.size(), header.pixelsAt + stored * stride);
+    return file.subspan(start, std::min(stride, file.size() - start));
+}
+
+/// Whether any pixel that the file holds has alpha bits set. Writers that leave the channel
+/// unused fill it with zeros, and a picture wholly transparent would show nothing: one whose
+/// alpha is zero throughout is opaque.
+bool AnyAlpha(const Header& header, FileBytes file, const std::stop_token& stop) {
+    const std::size_t bytes = static_cast<std::size_t>(header.bits) / 8;
+    for (std::size_t stored = 0; stored < static_cast<std::size_t>(header.height); ++stored) {
+        const FileBytes row = StoredRow(header, file, stored);
+        if (row.empty() || stop.stop_requested()) {
+            break;
+        }
+        const std::size_t pixels = std::min<std::size_t>(header.width, row.size() / bytes);
+        for (std::size_t x = 0; x < pixels; ++x) {
+            if ((Little(row, x * bytes, static_cast<int>(bytes)) & header.alpha.mask) != 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void ReadPlain(const Header& header, FileBytes file, RowShrinker& shrinker,
-               const std::optional<ColourConversion>& colours) {
-    const std::size_t stride =
-        (std::size_t{static_cast<unsigned>(header.width)} * header.bits + 31) / 32 * 4;
+               const std::optional<ColourConversion>& colours, const std::stop_token& stop) {
     std::vector<std::uint8_t> row(std::size_t{static_cast<unsigned>(header.width)} * 4);
-    for (int y = 0; y < header.height; ++y) {
-        const std::size_t fileRow = header.topDown ? y : header.height - 1 - y;
-        const std::size_t start = std::min(file.size(), header.pixelsAt + fileRow * stride);
-        const FileBytes bytes = file.subspan(start, std::min(stride, file.size() - start));
+    for (int y = 0; y < header.height && !stop.stop_requested(); ++y) {
+        // The rows of a file cut short that it does not hold are transparent: the top ones,
+        // unless it is stored top down.
+        const FileBytes bytes = StoredRow(header, file, header.topDown ? y : header.height - 1 - y);
         for (int x = 0; x < header.width; ++x) {
             PlainPixel(header, bytes, x, &row[std::size_t{static_cast<unsigned>(x)} * 4]);
         }
@@ -257,11 +288,18 @@ void ReadPlain(const Header& header, FileBytes file, RowShrinker& shrinker,
     }
 }
 
+struct Free {
+    void operator()(std::uint8_t* bytes) const { std::free(bytes); }
+};
+/// Zeroed memory that the system hands out as it is first touched, so that a large picture takes
+/// no time before the codes paint it and a stop is seen at once.
+using Zeroed = std::unique_ptr<std::uint8_t[], Free>;
+
 /// Run-length coded indices, painted onto a transparent picture: the codes may skip pixels,
 /// which stay transparent.
-std::vector<std::uint8_t> ReadRunLengths(const Header& header, FileBytes file) {
+void ReadRunLengths(const Header& header, FileBytes file, std::uint8_t* picture,
+                    const std::stop_token& stop) {
     const std::size_t width = static_cast<unsigned>(header.width);
-    std::vector<std::uint8_t> picture(width * header.height * 4, 0);
     const bool four = header.compression == kRle4;
     std::size_t x = 0;
     std::size_t y = 0;
@@ -276,8 +314,13 @@ std::vector<std::uint8_t> ReadRunLengths(const Header& header, FileBytes file) {
     const auto nibble = [four](std::uint8_t byte, std::size_t i) {
         return four ? (i % 2 == 0 ? byte >> 4 : byte & 0x0F) : byte;
     };
-    for (std::size_t at = header.pixelsAt;
-         at + 1 < file.size() && y < std::size_t(header.height);) {
+    // The codes may paint or skip little each: the stop is looked at every so many.
+    constexpr std::size_t kCodesBetweenStops = 1 << 12;
+    for (std::size_t at = header.pixelsAt, codes = 0;
+         at + 1 < file.size() && y < std::size_t(header.height); ++codes) {
+        if (codes % kCodesBetweenStops == 0 && stop.stop_requested()) {
+            break;
+        }
         const std::uint8_t count = file[at];
         const std::uint8_t value = file[at + 1];
         at += 2;
@@ -303,19 +346,22 @@ std::vector<std::uint8_t> ReadRunLengths(const Header& header, FileBytes file) {
             at += bytes + bytes % 2;
         }
     }
-    return picture;
 }
 
 }  // namespace
 
-Result<Image> DecodeBmp(FileBytes file, int longestEdge, std::stop_token /*stop*/) {
-    const auto header = ReadHeader(file);
+Result<Image> DecodeBmp(FileBytes file, int longestEdge, std::stop_token stop) {
+    auto header = ReadHeader(file);
     if (!header) {
         return Failure{header.Reason()};
     }
     const bool runs = header->compression == kRle4 || header->compression == kRle8;
     if (IsTooLarge(header->width, header->height, runs)) {
         return kTooLarge;
+    }
+    // Pictures of a palette take no alpha from the masks, whatever these say.
+    if (header->bits > 8 && header->alpha.most != 0 && !AnyAlpha(*header, file, stop)) {
+        (*header).alpha = Channel();
     }
     std::optional<ColourConversion> colours;
     if (!header->profile.empty()) {
@@ -327,19 +373,23 @@ Result<Image> DecodeBmp(FileBytes file, int longestEdge, std::stop_token /*stop*
     }
     RowShrinker shrinker({header->width, header->height}, longestEdge);
     if (!runs) {
-        ReadPlain(*header, file, shrinker, colours);
-        return std::move(shrinker).Finish();
+        ReadPlain(*header, file, shrinker, colours, stop);
+        return stop.stop_requested() ? Result<Image>(kGivenUp) : std::move(shrinker).Finish();
     }
-    std::vector<std::uint8_t> picture = ReadRunLengths(*header, file);
     const std::size_t stride = std::size_t{static_cast<unsigned>(header->width)} * 4;
-    for (int y = 0; y < header->height; ++y) {
-        const std::span<std::uint8_t> row(&picture[y * stride], stride);
+    const Zeroed picture(static_cast<std::uint8_t*>(std::calloc(stride * header->height, 1)));
+    if (!picture) {
+        return kTooLarge;
+    }
+    ReadRunLengths(*header, file, picture.get(), stop);
+    for (int y = 0; y < header->height && !stop.stop_requested(); ++y) {
+        const std::span<std::uint8_t> row(picture.get() + y * stride, stride);
         if (colours) {
             colours->Apply(row);
         }
         shrinker.Add(row);
     }
-    return std::move(shrinker).Finish();
+    return stop.stop_requested() ? Result<Image>(kGivenUp) : std::move(shrinker).Finish();
 }
 
 }  // namespace vorda
