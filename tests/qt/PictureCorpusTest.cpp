@@ -839,7 +839,7 @@ TEST_F(PictureCorpusTest, AGifShowsItsFirstPictureAndOnlyWhatItsDataWrote) {
     inRow.held = 15 * 40 + 13;
     GifRecipe onePixel = inRow;
     onePixel.held = 1;
-    GifRecipe interlaced = inRow;
+    GifRecipe interlaced = MakeGif({40, 60}, {0, 0, 40, 60});
     interlaced.interlaced = true;
     GifRecipe interlacedCut = interlaced;
     // The first pass, the second and a part of a row of the third.
