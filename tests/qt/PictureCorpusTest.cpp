@@ -362,19 +362,8 @@ TEST_F(PictureCorpusTest, EveryProfileBringsItsColoursToSRgb) {
          }},
         {"JPEG",
          [&flat](const QByteArray& icc) {
-             // A segment holds at most 64 KiB, so a larger profile is spread over several.
-             constexpr int kMostPerSegment = 60000;
-             const int count =
-                 static_cast<int>((icc.size() + kMostPerSegment - 1) / kMostPerSegment);
-             QByteArray jpeg = Encoded(flat, "JPEG", 100);
-             for (int part = count; part >= 1; --part) {
-                 const QByteArray lead = QByteArray("ICC_PROFILE\0", 12)
-                                             .append(static_cast<char>(part))
-                                             .append(static_cast<char>(count));
-                 jpeg = WithSegment(jpeg, 0xE2,
-                                    lead + icc.mid((part - 1) * kMostPerSegment, kMostPerSegment));
-             }
-             return jpeg;
+             // The table profile is larger than a segment holds, so it is spread over several.
+             return WithProfile(Encoded(flat, "JPEG", 100), icc);
          }},
         {"WebP",
          [&flat](const QByteArray& icc) {

@@ -1,5 +1,7 @@
 #include "support/ColourProfiles.h"
 
+#include <cmath>
+
 #include <lcms2.h>
 
 namespace vorda::test {
@@ -32,6 +34,45 @@ int SampleLab(const cmsUInt16Number in[], cmsUInt16Number out[], void* transform
     return 1;
 }
 
+/// The sRGB colour, in 16 bits, that plain inks make: each ink takes away its share of a channel.
+int SampleInks(const cmsUInt16Number in[], cmsUInt16Number out[], void* toLab) {
+    cmsUInt16Number rgb[3];
+    for (int channel = 0; channel < 3; ++channel) {
+        rgb[channel] = static_cast<cmsUInt16Number>(
+            std::lround(65535.0 * (1 - in[channel] / 65535.0) * (1 - in[3] / 65535.0)));
+    }
+    cmsDoTransform(toLab, rgb, out, 1);
+    return 1;
+}
+
+/// A profile that is a single table, sampled on a grid of its device's colours, from them to Lab:
+/// `sample` is handed a transform from `device`, which takes 16-bit RGB, to Lab.
+QByteArray LabTableProfile(cmsHPROFILE device, int channels, int gridPoints, cmsSAMPLER16 sample,
+                           cmsProfileClassSignature deviceClass) {
+    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+    cmsHTRANSFORM toLab =
+        cmsCreateTransform(device, TYPE_RGB_16, lab, TYPE_Lab_16, INTENT_RELATIVE_COLORIMETRIC, 0);
+    cmsPipeline* table = cmsPipelineAlloc(nullptr, channels, 3);
+    cmsStage* grid = cmsStageAllocCLut16bit(nullptr, gridPoints, channels, 3, nullptr);
+    cmsStageSampleCLut16bit(grid, sample, toLab, 0);
+    // The table's own layout wants curves on both sides of the grid; these change nothing.
+    cmsPipelineInsertStage(table, cmsAT_END, cmsStageAllocToneCurves(nullptr, channels, nullptr));
+    cmsPipelineInsertStage(table, cmsAT_END, grid);
+    cmsPipelineInsertStage(table, cmsAT_END, cmsStageAllocToneCurves(nullptr, 3, nullptr));
+
+    cmsHPROFILE profile = cmsCreateProfilePlaceholder(nullptr);
+    cmsSetProfileVersion(profile, 4.3);
+    cmsSetDeviceClass(profile, deviceClass);
+    cmsSetColorSpace(profile, channels == 4 ? cmsSigCmykData : cmsSigRgbData);
+    cmsSetPCS(profile, cmsSigLabData);
+    cmsWriteTag(profile, cmsSigMediaWhitePointTag, cmsD50_XYZ());
+    cmsWriteTag(profile, cmsSigAToB0Tag, table);
+    cmsPipelineFree(table);
+    cmsDeleteTransform(toLab);
+    cmsCloseProfile(lab);
+    return Saved(profile);
+}
+
 }  // namespace
 
 QByteArray DisplayP3Profile(double version) {
@@ -42,30 +83,16 @@ QByteArray DisplayP3Profile(double version) {
 
 QByteArray DisplayP3TableProfile() {
     cmsHPROFILE p3 = OpenDisplayP3();
-    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
-    cmsHTRANSFORM toLab =
-        cmsCreateTransform(p3, TYPE_RGB_16, lab, TYPE_Lab_16, INTENT_RELATIVE_COLORIMETRIC, 0);
-    constexpr int kGridPoints = 33;
-    cmsPipeline* table = cmsPipelineAlloc(nullptr, 3, 3);
-    cmsStage* grid = cmsStageAllocCLut16bit(nullptr, kGridPoints, 3, 3, nullptr);
-    cmsStageSampleCLut16bit(grid, SampleLab, toLab, 0);
-    // The table's own layout wants curves on both sides of the grid; these change nothing.
-    cmsPipelineInsertStage(table, cmsAT_END, cmsStageAllocToneCurves(nullptr, 3, nullptr));
-    cmsPipelineInsertStage(table, cmsAT_END, grid);
-    cmsPipelineInsertStage(table, cmsAT_END, cmsStageAllocToneCurves(nullptr, 3, nullptr));
-
-    cmsHPROFILE profile = cmsCreateProfilePlaceholder(nullptr);
-    cmsSetProfileVersion(profile, 4.3);
-    cmsSetDeviceClass(profile, cmsSigDisplayClass);
-    cmsSetColorSpace(profile, cmsSigRgbData);
-    cmsSetPCS(profile, cmsSigLabData);
-    cmsWriteTag(profile, cmsSigMediaWhitePointTag, cmsD50_XYZ());
-    cmsWriteTag(profile, cmsSigAToB0Tag, table);
-    cmsPipelineFree(table);
-    cmsDeleteTransform(toLab);
-    cmsCloseProfile(lab);
+    QByteArray saved = LabTableProfile(p3, 3, 33, SampleLab, cmsSigDisplayClass);
     cmsCloseProfile(p3);
-    return Saved(profile);
+    return saved;
+}
+
+QByteArray CmykProfile() {
+    cmsHPROFILE sRgb = cmsCreate_sRGBProfile();
+    QByteArray saved = LabTableProfile(sRgb, 4, 5, SampleInks, cmsSigOutputClass);
+    cmsCloseProfile(sRgb);
+    return saved;
 }
 
 }  // namespace vorda::test

@@ -260,6 +260,20 @@ QByteArray WithSegment(QByteArray jpeg, int marker, const QByteArray& payload) {
     return jpeg.insert(2, segment + payload);
 }
 
+QByteArray WithProfile(QByteArray jpeg, const QByteArray& icc) {
+    // A segment holds at most 64 KiB; each part says which it is, and of how many.
+    constexpr int kMostPerSegment = 60000;
+    const auto count = static_cast<int>((icc.size() + kMostPerSegment - 1) / kMostPerSegment);
+    for (int part = count; part >= 1; --part) {
+        const QByteArray lead = QByteArray("ICC_PROFILE\0", 12)
+                                    .append(static_cast<char>(part))
+                                    .append(static_cast<char>(count));
+        jpeg =
+            WithSegment(jpeg, 0xE2, lead + icc.mid((part - 1) * kMostPerSegment, kMostPerSegment));
+    }
+    return jpeg;
+}
+
 QByteArray ExtendedWebp(const QByteArray& simple, QSize size, const QByteArray& icc,
                         const QByteArray& exif) {
     const auto chunk = [](const char* type, const QByteArray& data) {

@@ -73,6 +73,8 @@ QByteArray Little(std::uint32_t value, int count = 4);
 QByteArray ExifOrientation(int orientation, bool littleEndian = false);
 /// `jpeg` with an APP segment of `marker` (0xE1 for EXIF, 0xE2 for a profile) after its start.
 QByteArray WithSegment(QByteArray jpeg, int marker, const QByteArray& payload);
+/// `jpeg` with a colour profile, spread over as many segments as it needs.
+QByteArray WithProfile(QByteArray jpeg, const QByteArray& icc);
 /// `jpeg` with an EXIF segment that holds only the orientation, followed by `trailer`.
 QByteArray WithExif(const QByteArray& jpeg, int orientation, const QByteArray& trailer = {});
 /// A WebP as Qt writes it, moved into the extended container with these chunks.

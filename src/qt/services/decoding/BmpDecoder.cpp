@@ -365,11 +365,11 @@ Result<Image> DecodeBmp(FileBytes file, int longestEdge, std::stop_token stop) {
     }
     std::optional<ColourConversion> colours;
     if (!header->profile.empty()) {
+        // One that cannot be used leaves the colours as stored.
         auto read = ColourConversion::FromIcc(header->profile, ColourConversion::Input::kRgba);
-        if (!read) {
-            return Failure{read.Reason()};
+        if (read) {
+            colours = std::move(*read);
         }
-        colours = std::move(*read);
     }
     RowShrinker shrinker({header->width, header->height}, longestEdge);
     if (!runs) {

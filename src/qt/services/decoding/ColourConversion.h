@@ -18,7 +18,8 @@ public:
     enum class Input { kRgba, kGreyAsRgba, kCmyk, kInvertedCmyk };
 
     /// No conversion where the profile stands for sRGB already; a failure where it is unreadable
-    /// or does not fit the picture.
+    /// or does not fit the picture. The failure is the profile's alone: the file's colours are
+    /// then best taken as they are stored.
     static Result<std::optional<ColourConversion>> FromIcc(std::span<const std::uint8_t> icc,
                                                            Input input);
     /// A profile made of a gamma and, where the file gives them, its primaries and white point as

@@ -147,11 +147,10 @@ int ScaleNumerator(const jpeg_decompress_struct& info, int longestEdge) {
         const bool grey = info.jpeg_color_space == JCS_GRAYSCALE;
         auto conversion = ColourConversion::FromIcc(
             {icc, iccBytes}, grey ? ColourConversion::Input::kGreyAsRgba : input);
-        if (!conversion) {
-            job.refusal = Failure{conversion.Reason()};
-            return false;
+        // A profile that cannot be used leaves the colours as stored, or CMYK to the formula.
+        if (conversion) {
+            job.conversion = std::move(*conversion);
         }
-        job.conversion = std::move(*conversion);
     }
     info.out_color_space = job.cmyk ? JCS_CMYK : JCS_EXT_RGBA;
     info.scale_num = ScaleNumerator(info, job.longestEdge);

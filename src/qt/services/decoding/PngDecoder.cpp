@@ -20,22 +20,27 @@ struct ContextRelease {
 using Context = std::unique_ptr<spng_ctx, ContextRelease>;
 
 /// The conversion that the file's colour chunks ask for: none for sRGB or where it names nothing.
-Result<std::optional<ColourConversion>> ConversionOf(spng_ctx* context, const spng_ihdr& header) {
+/// A profile that cannot be used is passed over for the gamma and chromaticities that, by the
+/// format's advice, its writer gave for readers that cannot use profiles.
+std::optional<ColourConversion> ConversionOf(spng_ctx* context, const spng_ihdr& header) {
     std::uint8_t intent = 0;
     if (spng_get_srgb(context, &intent) == 0) {
-        return std::optional<ColourConversion>();
+        return std::nullopt;
     }
     spng_iccp icc{};
     if (spng_get_iccp(context, &icc) == 0) {
         const bool grey = header.color_type == SPNG_COLOR_TYPE_GRAYSCALE ||
                           header.color_type == SPNG_COLOR_TYPE_GRAYSCALE_ALPHA;
-        return ColourConversion::FromIcc(
+        auto conversion = ColourConversion::FromIcc(
             {reinterpret_cast<const std::uint8_t*>(icc.profile), icc.profile_len},
             grey ? ColourConversion::Input::kGreyAsRgba : ColourConversion::Input::kRgba);
+        if (conversion) {
+            return std::move(*conversion);
+        }
     }
     double gamma = 0;
     if (spng_get_gama(context, &gamma) != 0 || gamma <= 0) {
-        return std::optional<ColourConversion>();
+        return std::nullopt;
     }
     std::optional<std::array<double, 8>> chromaticities;
     spng_chrm chrm{};
@@ -133,10 +138,7 @@ Result<Image> DecodePng(QIODevice& file, int longestEdge, std::stop_token /*stop
     if (IsTooLarge(header.width, header.height, header.interlace_method != 0)) {
         return kTooLarge;
     }
-    auto conversion = ConversionOf(context.get(), header);
-    if (!conversion) {
-        return Failure{conversion.Reason()};
-    }
+    const auto conversion = ConversionOf(context.get(), header);
     if (spng_decode_image(context.get(), nullptr, 0, SPNG_FMT_RGBA8,
                           SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE) != 0) {
         return kDamaged;
@@ -144,8 +146,8 @@ Result<Image> DecodePng(QIODevice& file, int longestEdge, std::stop_token /*stop
     RowShrinker shrinker({static_cast<int>(header.width), static_cast<int>(header.height)},
                          longestEdge);
     const bool whole = header.interlace_method != 0
-                           ? ReadInterlaced(context.get(), header, shrinker, *conversion)
-                           : ReadInOrder(context.get(), shrinker, *conversion);
+                           ? ReadInterlaced(context.get(), header, shrinker, conversion)
+                           : ReadInOrder(context.get(), shrinker, conversion);
     // The rest of the file is read to its end, which checks the last of the pixel data too.
     if (!whole || spng_decode_chunks(context.get()) != 0) {
         return kDamaged;

@@ -52,12 +52,15 @@ struct Decoded {
     const WebPRGBABuffer& Pixels() const { return config.output.u.RGBA; }
 };
 
-Result<std::optional<ColourConversion>> ColoursOf(WebPDemuxer* demux) {
+/// The conversion that the file's profile asks for; none where it has none, or one that cannot
+/// be used.
+std::optional<ColourConversion> ColoursOf(WebPDemuxer* demux) {
     const std::vector<std::uint8_t> icc = ChunkOf(demux, "ICCP");
     if (icc.empty()) {
-        return std::optional<ColourConversion>();
+        return std::nullopt;
     }
-    return ColourConversion::FromIcc(icc, ColourConversion::Input::kRgba);
+    auto conversion = ColourConversion::FromIcc(icc, ColourConversion::Input::kRgba);
+    return conversion ? std::move(*conversion) : std::nullopt;
 }
 
 /// The decoded frame at its place on the canvas, or the canvas itself if they are one.
@@ -110,9 +113,6 @@ Result<Image> DecodeWebp(FileBytes file, int longestEdge, std::stop_token /*stop
         return kTooLarge;
     }
     const auto colours = ColoursOf(demux.get());
-    if (!colours) {
-        return Failure{colours.Reason()};
-    }
     const std::vector<std::uint8_t> exif = ChunkOf(demux.get(), "EXIF");
 
     Decoded decoded;
@@ -128,7 +128,7 @@ Result<Image> DecodeWebp(FileBytes file, int longestEdge, std::stop_token /*stop
     if (status != VP8_STATUS_OK) {
         return Refusal(status);
     }
-    return Upright(Placed(decoded, frame, canvas, whole, *colours, longestEdge),
+    return Upright(Placed(decoded, frame, canvas, whole, colours, longestEdge),
                    exif.empty() ? 1 : ExifOrientation(exif));
 }
 
