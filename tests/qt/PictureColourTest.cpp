@@ -143,5 +143,87 @@ TEST_F(PictureColourTest, APngWithAProfileThatCannotBeUsedIsStillRefusedForDamag
     EXPECT_EQ(Read(png).Reason(), "the file is damaged");
 }
 
+// ---------------------------------------------------------------------------------------------
+// A PNG's transfer is applied to its samples at their own depth, 16 bits among them.
+
+constexpr int kSide = 9;
+
+/// A 9 x 9 PNG of samples, dark ones most of all, that store light raised to the power `gamma`,
+/// with the chunk that says so; and the pixels it stands for, in sRGB and premultiplied.
+std::pair<QByteArray, std::vector<Pixel>> TransferPng(int depth, int colourType, bool interlaced,
+                                                      const QByteArray& chunk, double gamma) {
+    // At 8 bits, all 16-bit samples below 257 would be one black.
+    constexpr std::uint16_t kWideLevels[] = {0,   1,   9,    60,   128,  200,   256,   300,
+                                             520, 900, 1700, 3000, 6000, 12000, 25000, 65535};
+    constexpr std::uint16_t kLevels[] = {0,  1,  2,  3,  4,   6,   9,   13,
+                                         20, 30, 50, 80, 120, 170, 220, 255};
+    constexpr double kOpacities[] = {1, 0.8, 1, 0.93};
+    const double most = depth == 16 ? 65535 : 255;
+    const int colours = colourType == 0 || colourType == 4 ? 1 : 3;
+    PngRecipe recipe = Recipe(kSide, kSide, colourType, depth);
+    recipe.interlaced = interlaced;
+    recipe.before = chunk;
+    std::vector<Pixel> expected;
+    for (int at = 0; at < kSide * kSide; ++at) {
+        double rgb[3];
+        for (int c = 0; c < colours; ++c) {
+            const int step = (at * 5 + c * 3) % 16;
+            const std::uint16_t level = depth == 16 ? kWideLevels[step] : kLevels[step];
+            recipe.samples.push_back(level);
+            rgb[c] = SRgbByte(std::pow(level / most, 1 / gamma));
+        }
+        if (colours == 1) {
+            rgb[1] = rgb[2] = rgb[0];
+        }
+        const auto opacity = static_cast<std::uint16_t>(
+            std::lround(colourType >= 4 ? kOpacities[at % 4] * most : most));
+        if (colourType >= 4) {
+            recipe.samples.push_back(opacity);
+        }
+        // Premultiplied from straight 8-bit values.
+        const auto a = static_cast<Pixel>(std::lround(opacity * 255 / most));
+        const auto times = [a](double value) {
+            return (static_cast<Pixel>(std::lround(value)) * a + 127) / 255;
+        };
+        expected.push_back(a << 24 | times(rgb[0]) << 16 | times(rgb[1]) << 8 | times(rgb[2]));
+    }
+    return {Png(recipe), expected};
+}
+
+TEST_F(PictureColourTest, APngsTransferIsAppliedBeforeItsDepthIsReduced) {
+    // A gamma of 1 stores linear light, as does the profile, which is of grey or RGB as the
+    // picture is.
+    const std::tuple<const char*, std::function<QByteArray(bool grey)>, double> transfers[] = {
+        {"gamma 1", [](bool) { return GammaChunk(100000); }, 1.0},
+        {"gamma 0.6", [](bool) { return GammaChunk(60000); }, 0.6},
+        {"linear profile", [](bool grey) { return IccChunk(LinearProfile(grey)); }, 1.0},
+    };
+    for (const auto& [name, chunk, gamma] : transfers) {
+        for (const int depth : {8, 16}) {
+            for (const int colourType : {0, 2, 4, 6}) {
+                for (const bool interlaced : {false, true}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << name << ", depth " << depth << ", colour type " << colourType
+                                 << (interlaced ? ", interlaced" : ""));
+                    const bool grey = colourType == 0 || colourType == 4;
+                    const auto [png, expected] =
+                        TransferPng(depth, colourType, interlaced, chunk(grey), gamma);
+                    const auto image = Read(png);
+                    ASSERT_TRUE(image) << image.Reason();
+                    ASSERT_EQ(image->Size(), (PixelSize{kSide, kSide}));
+                    for (int at = 0; at < kSide * kSide; ++at) {
+                        const Pixel got = image->Pixels()[at];
+                        for (int shift = 0; shift < 32; shift += 8) {
+                            ASSERT_NEAR(static_cast<int>(got >> shift & 0xFF),
+                                        static_cast<int>(expected[at] >> shift & 0xFF), 1)
+                                << "pixel " << at;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vorda

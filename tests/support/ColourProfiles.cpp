@@ -81,6 +81,17 @@ QByteArray DisplayP3Profile(double version) {
     return Saved(profile);
 }
 
+QByteArray LinearProfile(bool grey) {
+    cmsToneCurve* curve = cmsBuildGamma(nullptr, 1.0);
+    cmsCIExyY white = {0.3127, 0.3290, 1.0};
+    const cmsCIExyYTRIPLE primaries = {{0.64, 0.33, 1.0}, {0.30, 0.60, 1.0}, {0.15, 0.06, 1.0}};
+    cmsToneCurve* curves[] = {curve, curve, curve};
+    cmsHPROFILE profile = grey ? cmsCreateGrayProfile(&white, curve)
+                               : cmsCreateRGBProfile(&white, &primaries, curves);
+    cmsFreeToneCurve(curve);
+    return Saved(profile);
+}
+
 QByteArray DisplayP3TableProfile() {
     cmsHPROFILE p3 = OpenDisplayP3();
     QByteArray saved = LabTableProfile(p3, 3, 33, SampleLab, cmsSigDisplayClass);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -27,13 +28,16 @@ std::optional<ColourConversion> ConversionOf(spng_ctx* context, const spng_ihdr&
     if (spng_get_srgb(context, &intent) == 0) {
         return std::nullopt;
     }
+    const bool wide = header.bit_depth == 16;
     spng_iccp icc{};
     if (spng_get_iccp(context, &icc) == 0) {
         const bool grey = header.color_type == SPNG_COLOR_TYPE_GRAYSCALE ||
                           header.color_type == SPNG_COLOR_TYPE_GRAYSCALE_ALPHA;
+        using Input = ColourConversion::Input;
+        const Input input = grey ? (wide ? Input::kWideGreyAsRgba : Input::kGreyAsRgba)
+                                 : (wide ? Input::kWideRgba : Input::kRgba);
         auto conversion = ColourConversion::FromIcc(
-            {reinterpret_cast<const std::uint8_t*>(icc.profile), icc.profile_len},
-            grey ? ColourConversion::Input::kGreyAsRgba : ColourConversion::Input::kRgba);
+            {reinterpret_cast<const std::uint8_t*>(icc.profile), icc.profile_len}, input);
         if (conversion) {
             return std::move(*conversion);
         }
@@ -48,8 +52,42 @@ std::optional<ColourConversion> ConversionOf(spng_ctx* context, const spng_ihdr&
         chromaticities = {chrm.white_point_x, chrm.white_point_y, chrm.red_x,  chrm.red_y,
                           chrm.green_x,       chrm.green_y,       chrm.blue_x, chrm.blue_y};
     }
-    return ColourConversion::FromGamma(gamma, chromaticities);
+    return ColourConversion::FromGamma(
+        gamma, chromaticities,
+        wide ? ColourConversion::Input::kWideRgba : ColourConversion::Input::kRgba);
 }
+
+/// Decodes rows one at a time into RGBA bytes in sRGB. A 16-bit file that is converted is
+/// decoded at its own depth and reduced only once converted, so that its dark shades stay apart.
+class RowDecoder {
+public:
+    RowDecoder(std::uint32_t width, std::optional<ColourConversion> conversion, bool wide)
+        : conversion_(std::move(conversion)),
+          deep_(conversion_ && wide ? std::size_t{width} * 4 : 0),
+          row_(std::size_t{width} * 4) {}
+
+    spng_format Format() const { return deep_.empty() ? SPNG_FMT_RGBA8 : SPNG_FMT_RGBA16; }
+    /// Decodes the next row: 0, or SPNG_EOI once the last row is decoded, or an error.
+    int Next(spng_ctx* context) {
+        const int status = deep_.empty() ? spng_decode_row(context, row_.data(), row_.size())
+                                         : spng_decode_row(context, deep_.data(), deep_.size() * 2);
+        if ((status == 0 || status == SPNG_EOI) && conversion_) {
+            if (deep_.empty()) {
+                conversion_->Apply(row_);
+            } else {
+                conversion_->ApplyWide(deep_, row_);
+            }
+        }
+        return status;
+    }
+    /// The last row decoded; in an interlaced file, only its pass's pixels are its own.
+    std::span<const std::uint8_t> Row() const { return row_; }
+
+private:
+    std::optional<ColourConversion> conversion_;
+    std::vector<std::uint16_t> deep_;
+    std::vector<std::uint8_t> row_;
+};
 
 /// Hands the decoder exactly what it asks for, or says that the file ended first.
 int ReadFrom(spng_ctx* /*context*/, void* device, void* into, std::size_t bytes) {
@@ -76,7 +114,10 @@ int OrientationOf(spng_ctx* context) {
 
 /// Rows of an interlaced file come in seven passes, so the picture is gathered whole first.
 bool ReadInterlaced(spng_ctx* context, const spng_ihdr& header, RowShrinker& shrinker,
-                    const std::optional<ColourConversion>& conversion) {
+                    RowDecoder& rows) {
+    // Where each pass's pixels begin in a row, and how far apart they lie.
+    constexpr std::uint32_t kFirstColumn[] = {0, 4, 0, 2, 0, 1, 0};
+    constexpr std::uint32_t kColumnStep[] = {8, 8, 4, 4, 2, 2, 1};
     const std::size_t stride = std::size_t{header.width} * 4;
     std::vector<std::uint8_t> whole(stride * header.height);
     int status = 0;
@@ -86,32 +127,31 @@ bool ReadInterlaced(spng_ctx* context, const spng_ihdr& header, RowShrinker& shr
         if (status != 0) {
             break;
         }
-        status = spng_decode_row(context, &whole[row.row_num * stride], stride);
+        status = rows.Next(context);
+        if (status == 0 || status == SPNG_EOI) {
+            const std::uint8_t* from = rows.Row().data();
+            std::uint8_t* into = &whole[row.row_num * stride];
+            for (std::size_t x = kFirstColumn[row.pass]; x < header.width;
+                 x += kColumnStep[row.pass]) {
+                std::copy_n(from + x * 4, 4, into + x * 4);
+            }
+        }
     } while (status == 0);
     if (status != SPNG_EOI) {
         return false;
     }
     for (std::uint32_t y = 0; y < header.height; ++y) {
-        const std::span<std::uint8_t> row(&whole[y * stride], stride);
-        if (conversion) {
-            conversion->Apply(row);
-        }
-        shrinker.Add(row);
+        shrinker.Add({&whole[y * stride], stride});
     }
     return true;
 }
 
-bool ReadInOrder(spng_ctx* context, RowShrinker& shrinker,
-                 const std::optional<ColourConversion>& conversion) {
-    std::vector<std::uint8_t> row(static_cast<std::size_t>(shrinker.Source().width) * 4);
+bool ReadInOrder(spng_ctx* context, RowShrinker& shrinker, RowDecoder& rows) {
     int status = 0;
     do {
-        status = spng_decode_row(context, row.data(), row.size());
+        status = rows.Next(context);
         if (status == 0 || status == SPNG_EOI) {
-            if (conversion) {
-                conversion->Apply(row);
-            }
-            shrinker.Add(row);
+            shrinker.Add(rows.Row());
         }
     } while (status == 0);
     return status == SPNG_EOI;
@@ -138,16 +178,16 @@ Result<Image> DecodePng(QIODevice& file, int longestEdge, std::stop_token /*stop
     if (IsTooLarge(header.width, header.height, header.interlace_method != 0)) {
         return kTooLarge;
     }
-    const auto conversion = ConversionOf(context.get(), header);
-    if (spng_decode_image(context.get(), nullptr, 0, SPNG_FMT_RGBA8,
+    RowDecoder rows(header.width, ConversionOf(context.get(), header), header.bit_depth == 16);
+    if (spng_decode_image(context.get(), nullptr, 0, rows.Format(),
                           SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE) != 0) {
         return kDamaged;
     }
     RowShrinker shrinker({static_cast<int>(header.width), static_cast<int>(header.height)},
                          longestEdge);
     const bool whole = header.interlace_method != 0
-                           ? ReadInterlaced(context.get(), header, shrinker, conversion)
-                           : ReadInOrder(context.get(), shrinker, conversion);
+                           ? ReadInterlaced(context.get(), header, shrinker, rows)
+                           : ReadInOrder(context.get(), shrinker, rows);
     // The rest of the file is read to its end, which checks the last of the pixel data too.
     if (!whole || spng_decode_chunks(context.get()) != 0) {
         return kDamaged;
