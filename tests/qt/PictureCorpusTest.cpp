@@ -226,8 +226,8 @@ TEST_F(PictureCorpusTest, AJpegReducedWhileDecodedKeepsOnlyPixelsItWrote) {
         return Encoded(image, "JPEG", 90);
     };
     const QByteArray jpeg = photo(0);
-    // Reduced by 3/8, 1/4 or 1/2 while decoded, 301 pixels end inside a pixel. Each read follows
-    // a JPEG of the same size, whose leftovers the decoder's own buffers would otherwise hold.
+    // Reduced by 3/8, 1/4 or 1/2 while decoded, 301 pixels would end inside a pixel. Each read
+    // follows a JPEG of the same size, whose leftovers the decoder's own buffers would hold.
     for (const int longestEdge : {100, 30, 150}) {
         SCOPED_TRACE(longestEdge);
         std::vector<std::vector<Pixel>> reads;
@@ -325,6 +325,80 @@ TEST_F(PictureCorpusTest, EveryFormatComesUprightByItsExifOrientation) {
                     EXPECT_NEAR(qGreen(got), qGreen(want), 40) << at.x() << "," << at.y();
                     EXPECT_NEAR(qBlue(got), qBlue(want), 40) << at.x() << "," << at.y();
                 }
+            }
+        }
+    }
+}
+
+/// Cells of many shades, each a few pixels across and edged sharply, with some translucent: a
+/// reduction whose grid lies a pixel off averages other pixels together and shows it.
+QImage Cells(QSize size) {
+    QImage image(size, QImage::Format_ARGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            // The same shade across each cell of 3 x 2 pixels, a different one from the next.
+            const auto cell =
+                static_cast<std::uint32_t>((x / 3) * 7919 + (y / 2) * 104729) * 2654435761U;
+            const int shade = static_cast<int>(cell >> 24);
+            image.setPixel(
+                x, y,
+                qRgba(shade, 255 - shade, (shade * 3) % 256, (x / 3 + y / 2) % 5 == 0 ? 128 : 255));
+        }
+    }
+    return image;
+}
+
+TEST_F(PictureCorpusTest, AReducedPictureIsTheSameWhateverItsExifOrientation) {
+    constexpr int kLongestEdge = 60;
+    const struct {
+        const char* name;
+        std::function<QByteArray(const QImage&, int)> make;
+        /// Two JPEGs of one scene differ a little, their blocks lying differently on it; so do
+        /// two WebPs reduced by their own decoder.
+        int leeway;
+    } formats[] = {
+        {"JPEG",
+         [](const QImage& stored, int orientation) {
+             return WithExif(
+                 Encoded(stored.convertToFormat(QImage::Format_Grayscale8), "JPEG", 100),
+                 orientation);
+         },
+         2},
+        {"PNG",
+         [](const QImage& stored, int orientation) {
+             return Encoded(stored, "PNG").insert(33, Chunk("eXIf", ExifOrientation(orientation)));
+         },
+         0},
+        {"PNG, EXIF after the pixels",
+         [](const QImage& stored, int orientation) {
+             QByteArray png = Encoded(stored, "PNG");
+             return png.insert(png.size() - 12, Chunk("eXIf", ExifOrientation(orientation)));
+         },
+         0},
+        {"WebP",
+         [](const QImage& stored, int orientation) {
+             return ExtendedWebp(Encoded(stored, "WEBP", 100), stored.size(), {},
+                                 ExifOrientation(orientation));
+         },
+         1},
+    };
+    // Neither size is a multiple of the longest edge, nor of a JPEG's blocks: the JPEG decoder
+    // reduces the first as it decodes, and the second, of odd edges, only afterwards.
+    for (const QSize size : {QSize(212, 140), QSize(203, 137)}) {
+        const QImage upright = Cells(size);
+        for (const auto& [name, make, leeway] : formats) {
+            const auto twin = Read(make(upright, 1), kLongestEdge);
+            ASSERT_TRUE(twin) << twin.Reason();
+            ASSERT_EQ(twin->Size(), (PixelSize{60, 40}));
+            const std::vector<Pixel> want(twin->Pixels().begin(), twin->Pixels().end());
+            for (int orientation = 2; orientation <= 8; ++orientation) {
+                SCOPED_TRACE(testing::Message()
+                             << name << " of " << size.width() << "x" << size.height()
+                             << ", orientation " << orientation);
+                const auto image =
+                    Read(make(Stored(upright, orientation), orientation), kLongestEdge);
+                ASSERT_TRUE(image) << image.Reason();
+                EXPECT_EQ(Mismatch(*image, twin->Size(), want, leeway), "");
             }
         }
     }

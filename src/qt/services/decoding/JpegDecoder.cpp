@@ -109,13 +109,21 @@ struct Job {
     int orientation = 1;
 };
 
-/// The smallest reduction that keeps the longer edge at least `longestEdge`. An eighth is never
-/// asked for: there the decoder builds some pixels of colour partly from memory it never wrote.
+/// The smallest reduction that keeps the longer edge at least `longestEdge` and ends both edges
+/// on whole pixels. Where an edge ends inside a pixel, the decoder makes that pixel partly from
+/// memory it never wrote; without it, the pixels left would cover less than the picture, short
+/// at the stored right and bottom, which a turn can bring to the upright left and top. An
+/// eighth is never asked for: there the decoder builds some pixels of colour partly from memory
+/// it never wrote, too.
 int ScaleNumerator(const jpeg_decompress_struct& info, int longestEdge) {
     constexpr int kLeast = 2;
     const long long longer = std::max(info.image_width, info.image_height);
+    const auto whole = [](JDIMENSION edge, int numerator) {
+        return std::uint64_t{edge} * numerator % kScaleDenominator == 0;
+    };
     for (int numerator = kLeast; numerator < kScaleDenominator; ++numerator) {
-        if (longer * numerator >= static_cast<long long>(longestEdge) * kScaleDenominator) {
+        if (longer * numerator >= static_cast<long long>(longestEdge) * kScaleDenominator &&
+            whole(info.image_width, numerator) && whole(info.image_height, numerator)) {
             return numerator;
         }
     }
@@ -161,14 +169,9 @@ int ScaleNumerator(const jpeg_decompress_struct& info, int longestEdge) {
 
 [[gnu::noinline]] void StartRows(Job& job) {
     const jpeg_decompress_struct& info = job.info;
-    // Reduced by a fraction, a picture can end inside its last column or row of pixels, which
-    // the decoder then makes partly from memory it never wrote: only whole ones are kept.
-    const auto whole = [&info](JDIMENSION edge) {
-        return std::max(1,
-                        static_cast<int>(std::uint64_t{edge} * info.scale_num / info.scale_denom));
-    };
-    job.shrinker.emplace(PixelSize{whole(info.image_width), whole(info.image_height)},
-                         job.longestEdge);
+    job.shrinker.emplace(
+        PixelSize{static_cast<int>(info.output_width), static_cast<int>(info.output_height)},
+        job.longestEdge, job.orientation);
     job.row.resize(static_cast<std::size_t>(info.output_width) * 4);
     job.rgba.resize(job.row.size());
 }
@@ -258,7 +261,7 @@ Result<Image> DecodeJpeg(QIODevice& file, int longestEdge, std::stop_token /*sto
     if (job.errors.lost) {
         return kDamaged;
     }
-    return Upright(std::move(*job.shrinker).Finish(), job.orientation);
+    return std::move(*job.shrinker).Finish();
 }
 
 }  // namespace vorda

@@ -38,20 +38,21 @@ int ExifOrientation(std::span<const std::uint8_t> exif) {
     return orientation >= 1 && orientation <= 8 ? orientation : 1;
 }
 
+Turn TurnOf(int orientation) {
+    if (orientation < 1 || orientation > 8) {
+        return {};
+    }
+    constexpr Turn kTurns[] = {{false, false, false}, {false, true, false}, {false, true, true},
+                               {false, false, true},  {true, false, false}, {true, false, true},
+                               {true, true, true},    {true, true, false}};
+    return kTurns[orientation - 1];
+}
+
 Image Upright(Image stored, int orientation) {
     if (orientation <= 1 || orientation > 8) {
         return stored;
     }
-    // For each orientation: whether rows and columns trade places, and whether the stored
-    // picture then runs right to left, and bottom to top.
-    constexpr struct {
-        bool across;
-        bool mirrored;
-        bool flipped;
-    } kTurns[] = {{false, false, false}, {false, true, false}, {false, true, true},
-                  {false, false, true},  {true, false, false}, {true, false, true},
-                  {true, true, true},    {true, true, false}};
-    const auto [across, mirrored, flipped] = kTurns[orientation - 1];
+    const auto [across, mirrored, flipped] = TurnOf(orientation);
     const int w = stored.Width();
     const int h = stored.Height();
     Image upright(across ? PixelSize{h, w} : PixelSize{w, h});

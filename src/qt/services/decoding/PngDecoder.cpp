@@ -104,10 +104,11 @@ int ReadFrom(spng_ctx* /*context*/, void* device, void* into, std::size_t bytes)
     return 0;
 }
 
-int OrientationOf(spng_ctx* context) {
+/// The orientation that the file names so far, or `none`.
+int OrientationOf(spng_ctx* context, int none) {
     spng_exif exif{};
     if (spng_get_exif(context, &exif) != 0) {
-        return 1;
+        return none;
     }
     return ExifOrientation({reinterpret_cast<const std::uint8_t*>(exif.data), exif.length});
 }
@@ -157,9 +158,11 @@ bool ReadInOrder(spng_ctx* context, RowShrinker& shrinker, RowDecoder& rows) {
     return status == SPNG_EOI;
 }
 
-}  // namespace
-
-Result<Image> DecodePng(QIODevice& file, int longestEdge, std::stop_token /*stop*/) {
+/// Decodes the file, reducing it on the grid of `orientation` unless the file names its own
+/// before its pixels. An orientation that it names only after them, too late for the grid, is
+/// left in `orientation` if the grid was not laid for it.
+Result<Image> DecodeOnGrid(QIODevice& file, int longestEdge, std::stop_token /*stop*/,
+                           int& orientation) {
     const Context context(spng_ctx_new(0));
     if (!context) {
         return kTooLarge;
@@ -183,8 +186,9 @@ Result<Image> DecodePng(QIODevice& file, int longestEdge, std::stop_token /*stop
                           SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE) != 0) {
         return kDamaged;
     }
-    RowShrinker shrinker({static_cast<int>(header.width), static_cast<int>(header.height)},
-                         longestEdge);
+    const PixelSize size{static_cast<int>(header.width), static_cast<int>(header.height)};
+    const int grid = OrientationOf(context.get(), orientation);
+    RowShrinker shrinker(size, longestEdge, grid);
     const bool whole = header.interlace_method != 0
                            ? ReadInterlaced(context.get(), header, shrinker, rows)
                            : ReadInOrder(context.get(), shrinker, rows);
@@ -192,8 +196,30 @@ Result<Image> DecodePng(QIODevice& file, int longestEdge, std::stop_token /*stop
     if (!whole || spng_decode_chunks(context.get()) != 0) {
         return kDamaged;
     }
-    // Read last, since the chunk may come after the pixels.
-    return Upright(std::move(shrinker).Finish(), OrientationOf(context.get()));
+    Image picture = std::move(shrinker).Finish();
+    // Asked again, since the chunk may come after the pixels.
+    const int named = OrientationOf(context.get(), grid);
+    if (named == grid) {
+        return picture;
+    }
+    if (ReducedSize(size, longestEdge) != size) {
+        orientation = named;
+    }
+    return Upright(std::move(picture), named);
+}
+
+}  // namespace
+
+Result<Image> DecodePng(QIODevice& file, int longestEdge, std::stop_token stop) {
+    const qint64 start = file.pos();
+    int orientation = 1;
+    auto picture = DecodeOnGrid(file, longestEdge, stop, orientation);
+    // An orientation named after the pixels came too late for the grid: the file is read again
+    // knowing it, where it can be, so that the picture is reduced as if stored upright.
+    if (picture && orientation != 1 && !file.isSequential() && file.seek(start)) {
+        return DecodeOnGrid(file, longestEdge, std::move(stop), orientation);
+    }
+    return picture;
 }
 
 }  // namespace vorda

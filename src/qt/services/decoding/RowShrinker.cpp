@@ -3,7 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "qt/services/decoding/Orientation.h"
+
 namespace vorda {
+namespace {
+
+/// Which of `bins` even runs of `count` pixels holds the one `at`, the runs counted off from the
+/// last pixel if `fromEnd`.
+int BinOf(int at, int count, int bins, bool fromEnd) {
+    if (fromEnd) {
+        return bins - 1 - BinOf(count - 1 - at, count, bins, false);
+    }
+    return static_cast<int>(std::int64_t{at} * bins / count);
+}
+
+}  // namespace
 
 PixelSize ReducedSize(PixelSize size, int longestEdge) {
     const double scale =
@@ -12,14 +26,16 @@ PixelSize ReducedSize(PixelSize size, int longestEdge) {
             std::max(1, static_cast<int>(std::lround(size.height * scale)))};
 }
 
-RowShrinker::RowShrinker(PixelSize source, int longestEdge)
+RowShrinker::RowShrinker(PixelSize source, int longestEdge, int orientation)
     : source_(source),
+      orientation_(orientation),
+      flipped_(TurnOf(orientation).flipped),
       target_(ReducedSize(source, longestEdge)),
       column_(source.width),
       sums_(static_cast<std::size_t>(target_.Width()) * 4),
       counts_(target_.Width()) {
     for (int x = 0; x < source.width; ++x) {
-        column_[x] = static_cast<int>(std::int64_t{x} * target_.Width() / source.width);
+        column_[x] = BinOf(x, source.width, target_.Width(), TurnOf(orientation).mirrored);
     }
 }
 
@@ -27,7 +43,8 @@ void RowShrinker::Add(std::span<const std::uint8_t> rgba) {
     if (nextRow_ >= source_.height) {
         return;
     }
-    const int row = static_cast<int>(std::int64_t{nextRow_++} * target_.Height() / source_.height);
+    // Rows come top to bottom whichever way they are counted off, so the bins still come in order.
+    const int row = BinOf(nextRow_++, source_.height, target_.Height(), flipped_);
     if (row != pendingRow_) {
         Flush();
         pendingRow_ = row;
@@ -71,7 +88,7 @@ Image RowShrinker::Finish() && {
     for (int y = lastWritten_ + 1; y < target_.Height(); ++y) {
         std::ranges::fill(target_.Row(y), Pixel{0});
     }
-    return std::move(target_);
+    return Upright(std::move(target_), orientation_);
 }
 
 }  // namespace vorda

@@ -8,12 +8,16 @@
 
 namespace vorda {
 
-/// Takes a picture's rows of straight-alpha RGBA bytes one at a time, top to bottom, and
-/// averages them down to no more than `longestEdge` on the longer side as they come, so a large
-/// picture never has to be held whole. Rows that never come stay transparent.
+/// Takes a picture's rows of straight-alpha RGBA bytes one at a time, top to bottom as stored,
+/// and averages them down to no more than `longestEdge` on the longer side as they come, so a
+/// large picture never has to be held whole. Rows that never come stay transparent.
+///
+/// The picture comes out upright by its EXIF `orientation`. The pixels averaged together are
+/// counted off from the stored corner that shows at the top left, so that a picture gives the
+/// same pixels whichever way it was stored.
 class RowShrinker {
 public:
-    RowShrinker(PixelSize source, int longestEdge);
+    RowShrinker(PixelSize source, int longestEdge, int orientation = 1);
 
     PixelSize Source() const { return source_; }
     void Add(std::span<const std::uint8_t> rgba);
@@ -23,6 +27,9 @@ private:
     void Flush();
 
     PixelSize source_;
+    int orientation_;
+    /// Whether the rows are counted off from the last stored one.
+    bool flipped_;
     Image target_;
     std::vector<int> column_;
     int nextRow_ = 0;

@@ -63,14 +63,14 @@ std::optional<ColourConversion> ColoursOf(WebPDemuxer* demux) {
     return conversion ? std::move(*conversion) : std::nullopt;
 }
 
-/// The decoded frame at its place on the canvas, or the canvas itself if they are one.
+/// The decoded frame at its place on the canvas, or the canvas itself if they are one, upright.
 Image Placed(const Decoded& decoded, const WebPIterator& frame, PixelSize canvas, bool whole,
-             const std::optional<ColourConversion>& colours, int longestEdge) {
+             const std::optional<ColourConversion>& colours, int longestEdge, int orientation) {
     const WebPRGBABuffer& pixels = decoded.Pixels();
     const int width = decoded.config.output.width;
     const int height = decoded.config.output.height;
     const PixelSize size = whole ? PixelSize{width, height} : canvas;
-    RowShrinker shrinker(size, longestEdge);
+    RowShrinker shrinker(size, longestEdge, orientation);
     std::vector<std::uint8_t> row(static_cast<std::size_t>(size.width) * 4);
     for (int y = 0; y < size.height; ++y) {
         const int frameY = whole ? y : y - frame.y_offset;
@@ -128,8 +128,8 @@ Result<Image> DecodeWebp(FileBytes file, int longestEdge, std::stop_token /*stop
     if (status != VP8_STATUS_OK) {
         return Refusal(status);
     }
-    return Upright(Placed(decoded, frame, canvas, whole, colours, longestEdge),
-                   exif.empty() ? 1 : ExifOrientation(exif));
+    return Placed(decoded, frame, canvas, whole, colours, longestEdge,
+                  exif.empty() ? 1 : ExifOrientation(exif));
 }
 
 }  // namespace vorda
