@@ -965,12 +965,24 @@ TEST_F(PictureCorpusTest, ARefusalSaysWhatIsTrueOfTheFile) {
     // Few pixels, but rows too long to hold.
     QByteArray widePng = Png(vast);
     widePng.replace(16, 8, QByteArray::fromHex("00030d4000000001"));
+    // Frames of the extended process with 12-bit samples, and of the lossless process.
+    QImage grey(8, 8, QImage::Format_RGB32);
+    grey.fill(Qt::gray);
+    const QByteArray jpeg = Encoded(grey, "JPEG");
+    const qsizetype frame = jpeg.indexOf("\xFF\xC0");
+    QByteArray twelveBits = jpeg;
+    twelveBits[frame + 1] = '\xC1';
+    twelveBits[frame + 4] = 12;
+    QByteArray lossless = jpeg;
+    lossless[frame + 1] = '\xC3';
     const std::pair<QByteArray, const char*> cases[] = {
         {bmp(40, 4, 4, 0, 4), "this kind of picture is not supported"},
         {bmp(40, 4, 4, 0, 5), "this kind of picture is not supported"},
         {bmp(124, 4, 4, 64, 0), "this kind of picture is not supported"},
         {bmp(64, 4, 4, 1, 3), "this kind of picture is not supported"},
         {bmp(64, 4, 4, 24, 4), "this kind of picture is not supported"},
+        {twelveBits, "this kind of picture is not supported"},
+        {lossless, "this kind of picture is not supported"},
         {bmp(40, 0, 4, 24, 0), "the file is damaged"},
         {bmp(40, 4, 4, 7, 0), "the file is damaged"},
         {bmp(40, 100000, 100000, 24, 0), "the picture is too large"},

@@ -244,6 +244,20 @@ bool Run(Job& job) {
     return true;
 }
 
+Failure ReasonOf(int fatal) {
+    switch (fatal) {
+        case JERR_OUT_OF_MEMORY:
+        case JERR_NO_BACKING_STORE:
+            return kTooLarge;
+        // Samples of other than 8 bits, and the lossless and hierarchical processes.
+        case JERR_BAD_PRECISION:
+        case JERR_SOF_UNSUPPORTED:
+            return kUnsupported;
+        default:
+            return kDamaged;
+    }
+}
+
 }  // namespace
 
 Result<Image> DecodeJpeg(QIODevice& file, int longestEdge, std::stop_token /*stop*/) {
@@ -251,12 +265,7 @@ Result<Image> DecodeJpeg(QIODevice& file, int longestEdge, std::stop_token /*sto
     job.longestEdge = longestEdge;
     job.source.file = &file;
     if (!Run(job)) {
-        if (job.refusal) {
-            return *job.refusal;
-        }
-        const bool memory =
-            job.errors.fatal == JERR_OUT_OF_MEMORY || job.errors.fatal == JERR_NO_BACKING_STORE;
-        return memory ? kTooLarge : kDamaged;
+        return job.refusal ? *job.refusal : ReasonOf(job.errors.fatal);
     }
     if (job.errors.lost) {
         return kDamaged;
