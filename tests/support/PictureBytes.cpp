@@ -12,9 +12,9 @@
 #include <QtEndian>
 #include <gif_lib.h>
 #include <gtest/gtest.h>
-#include <jpeglib.h>
 
 #include "qt/services/PictureFile.h"
+#include "support/JpegBytes.h"
 
 namespace vorda::test {
 namespace {
@@ -315,33 +315,7 @@ Result<Image> ReadWritten(const QString& path, const QByteArray& bytes, int long
 }
 
 QByteArray CmykJpeg(QSize size, const std::uint8_t (&stored)[4]) {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* bytes = nullptr;
-    unsigned long length = 0;
-    jpeg_mem_dest(&info, &bytes, &length);
-    info.image_width = size.width();
-    info.image_height = size.height();
-    info.input_components = 4;
-    info.in_color_space = JCS_CMYK;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 100, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<JSAMPLE> row;
-    for (int x = 0; x < size.width(); ++x) {
-        row.insert(row.end(), std::begin(stored), std::end(stored));
-    }
-    for (int y = 0; y < size.height(); ++y) {
-        JSAMPROW rows[] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    QByteArray jpeg(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(length));
-    std::free(bytes);
-    return jpeg;
+    return OneColourJpeg(size, stored, false);
 }
 
 }  // namespace vorda::test

@@ -11,10 +11,25 @@
 namespace vorda {
 namespace {
 
-/// Reads the whole file for a decoder that wants it so.
+/// Reads the whole file for a decoder that wants it so, a piece at a time, so that a read no
+/// longer wanted ends between two.
 template <Result<Image> (*decode)(FileBytes, int, std::stop_token)>
 Result<Image> Whole(QIODevice& file, int longestEdge, std::stop_token stop) {
-    const QByteArray bytes = file.readAll();
+    constexpr qint64 kPieceBytes = 4 << 20;
+    // As much as the file held when it was opened, which is what its size was checked for.
+    QByteArray bytes(file.size(), Qt::Uninitialized);
+    qint64 at = 0;
+    while (at < bytes.size()) {
+        if (stop.stop_requested()) {
+            return kGivenUp;
+        }
+        const qint64 read = file.read(bytes.data() + at, std::min(kPieceBytes, bytes.size() - at));
+        if (read <= 0) {
+            break;
+        }
+        at += read;
+    }
+    bytes.truncate(at);
     return decode({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                    static_cast<std::size_t>(bytes.size())},
                   longestEdge, std::move(stop));

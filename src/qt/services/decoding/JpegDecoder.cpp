@@ -22,6 +22,9 @@ namespace {
 constexpr int kExifMarker = JPEG_APP0 + 1;
 constexpr int kIccMarker = JPEG_APP0 + 2;
 constexpr int kScaleDenominator = 8;
+/// Each scan is a pass over the whole picture, and a file may repeat one without end. Encoders
+/// write a few dozen at most.
+constexpr int kMostScans = 300;
 
 struct Errors {
     jpeg_error_mgr manager;
@@ -54,7 +57,11 @@ struct Source {
     std::array<JOCTET, 64 * 1024> block{};
 };
 
+/// Ends a decode whose picture is no longer wanted.
+void GiveUpIfUnwanted(j_common_ptr info);
+
 boolean FillBlock(j_decompress_ptr info) {
+    GiveUpIfUnwanted(reinterpret_cast<j_common_ptr>(info));
     auto* source = reinterpret_cast<Source*>(info->src);
     qint64 read = source->file->read(reinterpret_cast<char*>(source->block.data()),
                                      static_cast<qint64>(source->block.size()));
@@ -107,7 +114,31 @@ struct Job {
     std::vector<std::uint8_t> rgba;
     bool cmyk = false;
     int orientation = 1;
+    std::stop_token stop;
+    jpeg_progress_mgr progress{};
 };
+
+/// Ends the decode with this reason, by the way an error does, which releases the decoder. No
+/// frame between here and there has a destructor to run.
+[[noreturn]] void EndWith(j_common_ptr info, const Failure& reason) {
+    auto& job = *static_cast<Job*>(info->client_data);
+    job.refusal = reason;
+    std::longjmp(job.errors.escape, 1);
+}
+
+void GiveUpIfUnwanted(j_common_ptr info) {
+    if (static_cast<Job*>(info->client_data)->stop.stop_requested()) {
+        EndWith(info, kGivenUp);
+    }
+}
+
+/// Called by the decoder before each row of blocks that it reads and each row that it gives.
+void Progress(j_common_ptr info) {
+    GiveUpIfUnwanted(info);
+    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMostScans) {
+        EndWith(info, kUnsupported);
+    }
+}
 
 /// The smallest reduction that keeps the longer edge at least `longestEdge` and ends both edges
 /// on whole pixels. Where an edge ends inside a pixel, the decoder makes that pixel partly from
@@ -219,6 +250,9 @@ bool Run(Job& job) {
         return false;
     }
     jpeg_create_decompress(&info);
+    info.client_data = &job;
+    job.progress.progress_monitor = Progress;
+    info.progress = &job.progress;
     ReadFrom(info, job.source);
     jpeg_save_markers(&info, kExifMarker, 0xFFFF);
     jpeg_save_markers(&info, kIccMarker, 0xFFFF);
@@ -260,10 +294,11 @@ Failure ReasonOf(int fatal) {
 
 }  // namespace
 
-Result<Image> DecodeJpeg(QIODevice& file, int longestEdge, std::stop_token /*stop*/) {
+Result<Image> DecodeJpeg(QIODevice& file, int longestEdge, std::stop_token stop) {
     Job job;
     job.longestEdge = longestEdge;
     job.source.file = &file;
+    job.stop = std::move(stop);
     if (!Run(job)) {
         return job.refusal ? *job.refusal : ReasonOf(job.errors.fatal);
     }

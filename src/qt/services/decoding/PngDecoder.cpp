@@ -90,8 +90,17 @@ private:
 };
 
 /// Hands the decoder exactly what it asks for, or says that the file ended first.
-int ReadFrom(spng_ctx* /*context*/, void* device, void* into, std::size_t bytes) {
-    auto* file = static_cast<QIODevice*>(device);
+/// The file, and whether its picture is still wanted: once it is not, the file reads as broken.
+struct Stream {
+    QIODevice* file;
+    const std::stop_token* stop;
+};
+
+int ReadFrom(spng_ctx* /*context*/, void* stream, void* into, std::size_t bytes) {
+    const auto [file, stop] = *static_cast<Stream*>(stream);
+    if (stop->stop_requested()) {
+        return SPNG_IO_ERROR;
+    }
     auto* at = static_cast<char*>(into);
     while (bytes > 0) {
         const qint64 read = file->read(at, static_cast<qint64>(bytes));
@@ -115,7 +124,7 @@ int OrientationOf(spng_ctx* context, int none) {
 
 /// Rows of an interlaced file come in seven passes, so the picture is gathered whole first.
 bool ReadInterlaced(spng_ctx* context, const spng_ihdr& header, RowShrinker& shrinker,
-                    RowDecoder& rows) {
+                    RowDecoder& rows, const std::stop_token& stop) {
     // Where each pass's pixels begin in a row, and how far apart they lie.
     constexpr std::uint32_t kFirstColumn[] = {0, 4, 0, 2, 0, 1, 0};
     constexpr std::uint32_t kColumnStep[] = {8, 8, 4, 4, 2, 2, 1};
@@ -123,6 +132,9 @@ bool ReadInterlaced(spng_ctx* context, const spng_ihdr& header, RowShrinker& shr
     std::vector<std::uint8_t> whole(stride * header.height);
     int status = 0;
     do {
+        if (stop.stop_requested()) {
+            return false;
+        }
         spng_row_info row{};
         status = spng_get_row_info(context, &row);
         if (status != 0) {
@@ -147,9 +159,13 @@ bool ReadInterlaced(spng_ctx* context, const spng_ihdr& header, RowShrinker& shr
     return true;
 }
 
-bool ReadInOrder(spng_ctx* context, RowShrinker& shrinker, RowDecoder& rows) {
+bool ReadInOrder(spng_ctx* context, RowShrinker& shrinker, RowDecoder& rows,
+                 const std::stop_token& stop) {
     int status = 0;
     do {
+        if (stop.stop_requested()) {
+            return false;
+        }
         status = rows.Next(context);
         if (status == 0 || status == SPNG_EOI) {
             shrinker.Add(rows.Row());
@@ -161,7 +177,7 @@ bool ReadInOrder(spng_ctx* context, RowShrinker& shrinker, RowDecoder& rows) {
 /// Decodes the file, reducing it on the grid of `orientation` unless the file names its own
 /// before its pixels. An orientation that it names only after them, too late for the grid, is
 /// left in `orientation` if the grid was not laid for it.
-Result<Image> DecodeOnGrid(QIODevice& file, int longestEdge, std::stop_token /*stop*/,
+Result<Image> DecodeOnGrid(QIODevice& file, int longestEdge, std::stop_token stop,
                            int& orientation) {
     const Context context(spng_ctx_new(0));
     if (!context) {
@@ -173,7 +189,8 @@ Result<Image> DecodeOnGrid(QIODevice& file, int longestEdge, std::stop_token /*s
     // Extras such as profiles and texts are held whole: these bound what they may take.
     constexpr std::size_t kMostExtraBytes = std::size_t{64} << 20;
     spng_set_chunk_limits(context.get(), kMostBytes, kMostExtraBytes);
-    spng_set_png_stream(context.get(), ReadFrom, &file);
+    Stream stream{&file, &stop};
+    spng_set_png_stream(context.get(), ReadFrom, &stream);
     spng_ihdr header{};
     if (spng_get_ihdr(context.get(), &header) != 0) {
         return kDamaged;
@@ -184,16 +201,20 @@ Result<Image> DecodeOnGrid(QIODevice& file, int longestEdge, std::stop_token /*s
     RowDecoder rows(header.width, ConversionOf(context.get(), header), header.bit_depth == 16);
     if (spng_decode_image(context.get(), nullptr, 0, rows.Format(),
                           SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE) != 0) {
-        return kDamaged;
+        return stop.stop_requested() ? kGivenUp : kDamaged;
     }
     const PixelSize size{static_cast<int>(header.width), static_cast<int>(header.height)};
     const int grid = OrientationOf(context.get(), orientation);
     RowShrinker shrinker(size, longestEdge, grid);
     const bool whole = header.interlace_method != 0
-                           ? ReadInterlaced(context.get(), header, shrinker, rows)
-                           : ReadInOrder(context.get(), shrinker, rows);
+                           ? ReadInterlaced(context.get(), header, shrinker, rows, stop)
+                           : ReadInOrder(context.get(), shrinker, rows, stop);
     // The rest of the file is read to its end, which checks the last of the pixel data too.
-    if (!whole || spng_decode_chunks(context.get()) != 0) {
+    const bool read = whole && spng_decode_chunks(context.get()) == 0;
+    if (stop.stop_requested()) {
+        return kGivenUp;
+    }
+    if (!read) {
         return kDamaged;
     }
     Image picture = std::move(shrinker).Finish();

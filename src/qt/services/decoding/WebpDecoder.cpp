@@ -63,6 +63,29 @@ std::optional<ColourConversion> ColoursOf(WebPDemuxer* demux) {
     return conversion ? std::move(*conversion) : std::nullopt;
 }
 
+/// Decodes a piece of the frame at a time, so that a decode no longer wanted ends between two.
+/// The decoder may wait for several pieces before it does the work of them all. None says that it
+/// was stopped.
+std::optional<VP8StatusCode> DecodeUnlessStopped(const WebPData& frame, Decoded& decoded,
+                                                 const std::stop_token& stop) {
+    constexpr std::size_t kPieceBytes = 64 * 1024;
+    const std::unique_ptr<WebPIDecoder, decltype(&WebPIDelete)> decoder(
+        WebPIDecode(nullptr, 0, &decoded.config), &WebPIDelete);
+    if (!decoder) {
+        return VP8_STATUS_OUT_OF_MEMORY;
+    }
+    VP8StatusCode status = VP8_STATUS_SUSPENDED;
+    for (std::size_t given = 0;
+         status == VP8_STATUS_SUSPENDED && given < frame.size && !stop.stop_requested();) {
+        given = std::min(frame.size, given + kPieceBytes);
+        status = WebPIUpdate(decoder.get(), frame.bytes, given);
+    }
+    if (stop.stop_requested()) {
+        return std::nullopt;
+    }
+    return status == VP8_STATUS_SUSPENDED ? VP8_STATUS_NOT_ENOUGH_DATA : status;
+}
+
 /// The decoded frame at its place on the canvas, or the canvas itself if they are one, upright.
 Image Placed(const Decoded& decoded, const WebPIterator& frame, PixelSize canvas, bool whole,
              const std::optional<ColourConversion>& colours, int longestEdge, int orientation) {
@@ -91,7 +114,7 @@ Image Placed(const Decoded& decoded, const WebPIterator& frame, PixelSize canvas
 
 }  // namespace
 
-Result<Image> DecodeWebp(FileBytes file, int longestEdge, std::stop_token /*stop*/) {
+Result<Image> DecodeWebp(FileBytes file, int longestEdge, std::stop_token stop) {
     const WebPData data{file.data(), file.size()};
     const std::unique_ptr<WebPDemuxer, DemuxRelease> demux(WebPDemux(&data));
     if (!demux) {
@@ -123,10 +146,12 @@ Result<Image> DecodeWebp(FileBytes file, int longestEdge, std::stop_token /*stop
         decoded.config.options.scaled_width = reduced.width;
         decoded.config.options.scaled_height = reduced.height;
     }
-    const VP8StatusCode status =
-        WebPDecode(frame.fragment.bytes, frame.fragment.size, &decoded.config);
-    if (status != VP8_STATUS_OK) {
-        return Refusal(status);
+    const auto status = DecodeUnlessStopped(frame.fragment, decoded, stop);
+    if (!status) {
+        return kGivenUp;
+    }
+    if (*status != VP8_STATUS_OK) {
+        return Refusal(*status);
     }
     return Placed(decoded, frame, canvas, whole, colours, longestEdge,
                   exif.empty() ? 1 : ExifOrientation(exif));
