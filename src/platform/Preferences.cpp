@@ -10,15 +10,10 @@ std::string FullName(std::string_view name, int number) {
     return number == 0 ? std::string(name) : std::string(name) + '_' + std::to_string(number);
 }
 
-PreferenceTexts OnlyKnown(PreferenceTexts texts, KeyFilter known) {
-    std::erase_if(texts, [known](const auto& entry) { return !known(entry.first); });
-    return texts;
-}
-
 }  // namespace
 
 Preferences::Preferences(PreferenceFile& file, KeyFilter known)
-    : file_(file), textsInFile_(file.Load()), texts_(OnlyKnown(textsInFile_, known)) {}
+    : file_(file), textsInFile_(file.Load(known)), texts_(textsInFile_) {}
 
 void Preferences::DeleteAll() {
     texts_.clear();

@@ -27,9 +27,6 @@ struct KeyFamily {
     constexpr Key<Value> operator()(int number) const { return {name, number}; }
 };
 
-/// Tells the stored name of a key that the program uses from any other.
-using KeyFilter = bool (*)(std::string_view stored);
-
 /// The preference store. A key never written reads as 0 or as the empty string, and a write is
 /// seen at once. Real changes reach the file within a second; rewriting a value costs nothing.
 class Preferences : public Interface {

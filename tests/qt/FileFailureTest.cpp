@@ -79,6 +79,48 @@ TEST_F(FileFailureTest, TheAlbumCannotBeMade) {
     ExpectSaveToFailCleanly();
 }
 
+TEST_F(FileFailureTest, AFolderThatCannotBeMadeSaysWhy) {
+    struct Row {
+        const char* what;
+        std::function<bool(const QString& place)> make;
+        const char* cause;
+    };
+    const Row rows[] = {
+        {"a file", [](const QString& place) { return QFile(place).open(QIODevice::WriteOnly); },
+         "(Not a directory)"},
+        {"a link that leads nowhere",
+         [](const QString& place) { return QFile::link(place + ".gone", place); }, "(File exists)"},
+    };
+    Image image({2, 2});
+    std::ranges::fill(image.Pixels(), 0);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString place = home.filePath(row.what) + "/Vorda";
+        ASSERT_TRUE(QDir().mkpath(home.filePath(row.what)) && row.make(place));
+
+        const auto saved = FolderAlbum(home.filePath(row.what)).Save(image, "Vorda", "Vorda_1.png");
+        ASSERT_FALSE(saved);
+        EXPECT_EQ(saved.Reason(),
+                  "the folder " + place.toStdString() + " could not be made " + row.cause);
+        FakeLog log;
+        EXPECT_FALSE(IniPreferenceFile(place + "/Vorda.conf", log).Save({{"AppStarts", "1"}}));
+        {
+            DesktopNotifications notifications(place + "/reminders", log);
+            NotificationChannel channel;
+            channel.id = "channel";
+            notifications.RegisterChannel(channel);
+            Notification reminder;
+            reminder.fireTime = SystemClock().Now() + std::chrono::hours(48);
+            notifications.Schedule(reminder, channel.id);
+        }
+        for (const std::string& line : log.lines) {
+            EXPECT_THAT(line, testing::HasSubstr(" could not be made "));
+            EXPECT_THAT(line, testing::HasSubstr(row.cause));
+        }
+        EXPECT_EQ(log.lines.size(), 2);
+    }
+}
+
 TEST_F(FileFailureTest, TheFileCannotBeCreated) {
     ASSERT_TRUE(QDir().mkpath(folders.pictures));
     ASSERT_TRUE(QFile::link("/proc/sys/vm", folders.pictures + "/Vorda"));
@@ -199,7 +241,7 @@ TEST_F(FileFailureTest, PreferencesComeBackExactlyAndSurviveAFullDisk) {
         const auto fullDisk = FullDisk();
         EXPECT_FALSE(file.Save({{"Text", std::string(500, 'x')}}));
     }
-    EXPECT_EQ(file.Load(), texts);
+    EXPECT_EQ(file.Load([](std::string_view /*stored*/) { return true; }), texts);
 }
 
 TEST_F(FileFailureTest, StartsOnADamagedStoreAndKeepsWhatCanBeRead) {

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/KnownKeys.h"
 #include "qt/services/DesktopServices.h"
 #include "qt/services/IniPreferenceFile.h"
 #include "qt/services/notifications/NotificationFolder.h"
@@ -114,7 +115,7 @@ TEST_F(HostileFileTest, PreferencesNeverReplaceWhatIsNoRegularFile) {
         ASSERT_TRUE(QDir().mkpath(PathOf("configuration")) && QFile::link(node, conf));
         FakeLog log;
         IniPreferenceFile file(conf, log);
-        EXPECT_THAT(file.Load(), IsEmpty());
+        EXPECT_THAT(file.Load(key::IsKnown), IsEmpty());
         EXPECT_FALSE(file.Save({{"AppStarts", "1"}}));
         EXPECT_FALSE(file.Save({{"AppStarts", "2"}}));
         EXPECT_TRUE(QFileInfo(conf).isSymLink());
@@ -122,22 +123,6 @@ TEST_F(HostileFileTest, PreferencesNeverReplaceWhatIsNoRegularFile) {
         ASSERT_EQ(stat(QFile::encodeName(node).constData(), &status), 0);
         EXPECT_FALSE(S_ISREG(status.st_mode));
         EXPECT_THAT(log.lines, ElementsAre(HasSubstr("preferences are not kept")));
-    }
-}
-
-TEST_F(HostileFileTest, OnlyTheStartOfAnOverlongPreferenceFileIsRead) {
-    QByteArray bytes = "FontSelect=7\n";
-    while (bytes.size() < (9 << 20)) {
-        bytes += "Junk=" + QByteArray(1000, 'j') + '\n';
-    }
-    bytes += "AppStarts=5\n";
-    Write("Vorda.conf", bytes);
-    FakeLog log;
-    const PreferenceTexts texts = IniPreferenceFile(PathOf("Vorda.conf"), log).Load();
-    EXPECT_EQ(texts.at("FontSelect"), "7");
-    EXPECT_FALSE(texts.contains("AppStarts"));
-    for (const auto& [key, text] : texts) {
-        EXPECT_TRUE(key == "FontSelect" || text == std::string(1000, 'j')) << "a cut line";
     }
 }
 

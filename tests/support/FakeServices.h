@@ -176,7 +176,11 @@ struct FakeNotifications : Notifications {
 };
 
 struct FakePreferenceFile : PreferenceFile {
-    PreferenceTexts Load() override { return texts; }
+    PreferenceTexts Load(KeyFilter known) override {
+        PreferenceTexts kept = texts;
+        std::erase_if(kept, [known](const auto& entry) { return !known(entry.first); });
+        return kept;
+    }
 
     bool Save(const PreferenceTexts& newTexts) override {
         if (writable) {

@@ -38,7 +38,7 @@ DesktopServices::DesktopServices(const Folders& folders)
       camera(fonts),
       gallery(folders.pictures),
       network(folders.routes),
-      notifications(folders.configuration + "/reminders"),
+      notifications(folders.configuration + "/reminders", log),
       preferenceFile(folders.configuration + "/Vorda.conf", log) {
     // Registering a font makes every window lay out its texts anew, so the interface's is
     // registered before there is any.

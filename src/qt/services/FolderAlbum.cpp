@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "qt/Conversions.h"
+#include "qt/services/MakeFolder.h"
 #include "qt/services/UnfinishedFiles.h"
 #include "qt/services/WriteAll.h"
 
@@ -113,8 +114,9 @@ Result<std::string> WriteNewFile(const QDir& folder, const QFileInfo& wanted,
 Result<std::string> FolderAlbum::Save(const Image& image, std::string_view album,
                                       std::string_view fileName) {
     const QDir folder(QDir(picturesFolder_).filePath(ToQString(album)));
-    if (!folder.mkpath(".")) {
-        return Failure{"the folder " + folder.path().toStdString() + " could not be made"};
+    if (const auto cause = MakeFolder(folder.path())) {
+        return Failure{"the folder " + folder.path().toStdString() + " could not be made (" +
+                       *cause + ")"};
     }
     const QFileInfo wanted(ToQString(fileName));
     const auto bytes = Encode(image, wanted.suffix() == "jpeg");

@@ -3,19 +3,28 @@
 #include <QDir>
 #include <QSaveFile>
 
+#include "qt/services/MakeFolder.h"
 #include "qt/services/RegularFile.h"
 
 namespace vorda {
 
-bool ReplaceFile(const QString& path, const QByteArray& bytes) {
+Result<std::monostate> ReplaceFile(const QString& path, const QByteArray& bytes) {
     // The new file takes the place of what a link leads to, and a node of /dev is no place for it.
     if (!IsMissingOrRegular(path)) {
-        return false;
+        return Failure{path.toStdString() + " is no regular file"};
+    }
+    if (const QString folder = QFileInfo(path).path(); const auto cause = MakeFolder(folder)) {
+        return Failure{"the folder " + folder.toStdString() + " could not be made (" + *cause +
+                       ')'};
     }
     QSaveFile file(path);
     // `commit` alone reports success after a short write.
-    return QFileInfo(path).dir().mkpath(".") && file.open(QIODevice::WriteOnly) &&
-           file.write(bytes) == bytes.size() && file.flush() && file.commit();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
+        !file.commit()) {
+        return Failure{path.toStdString() + " could not be written (" +
+                       file.errorString().toStdString() + ')'};
+    }
+    return std::monostate();
 }
 
 }  // namespace vorda

@@ -1,5 +1,7 @@
 #include "qt/services/notifications/DesktopNotifications.h"
 
+#include <algorithm>
+
 #include <QTimer>
 #include <QUuid>
 
@@ -13,17 +15,16 @@ constexpr std::chrono::milliseconds kLongestWait = std::chrono::minutes(1);
 
 }  // namespace
 
-DesktopNotifications::DesktopNotifications(const QString& folder) : folder_(folder) {
+DesktopNotifications::DesktopNotifications(const QString& folder, Log& log)
+    : log_(log), folder_(folder) {
     worker_.moveToThread(&thread_);
     thread_.start();
-    InBackground([this] {
-        for (const PendingNotification& pending : folder_.Load()) {
-            ShowWhenDue(pending);
-        }
-    });
+    InBackground([this] { ShowKept(); });
 }
 
 DesktopNotifications::~DesktopNotifications() {
+    // What is queued before the quit, a reminder scheduled in this run among it, is still done.
+    thread_.requestInterruption();
     InBackground([this] { thread_.quit(); });
     thread_.wait();
 }
@@ -37,7 +38,7 @@ void DesktopNotifications::Schedule(const Notification& notification,
     const PendingNotification pending{QUuid::createUuid().toString(QUuid::WithoutBraces),
                                       notification, channels_.at(channelId)};
     InBackground([this, pending] {
-        folder_.Keep(pending);
+        Keep(pending);
         ShowWhenDue(pending);
     });
 }
@@ -46,14 +47,59 @@ void DesktopNotifications::InBackground(const std::function<void()>& work) {
     QMetaObject::invokeMethod(&worker_, work, Qt::QueuedConnection);
 }
 
+void DesktopNotifications::ShowKept() {
+    std::vector<PendingNotification> all = folder_.Load();
+    const LocalTime now = clock_.Now();
+    const auto later = std::ranges::partition(
+        all, [now](const PendingNotification& pending) { return pending.content.fireTime <= now; });
+    const auto due = std::ranges::subrange(all.begin(), later.begin());
+    for (const PendingNotification& pending : later) {
+        ShowWhenDue(pending);
+    }
+    if (due.empty()) {
+        return;
+    }
+    const auto last = std::ranges::max_element(
+        due, {}, [](const PendingNotification& pending) { return pending.content.fireTime; });
+    Show(*last);
+    for (auto pending = due.begin(); pending != due.end(); ++pending) {
+        if (thread_.isInterruptionRequested()) {
+            return;
+        }
+        if (pending != last) {
+            folder_.Claim(*pending);
+        }
+    }
+}
+
 void DesktopNotifications::ShowWhenDue(const PendingNotification& pending) {
     const auto wait =
         std::chrono::ceil<std::chrono::milliseconds>(pending.content.fireTime - clock_.Now());
     if (wait.count() > 0) {
         QTimer::singleShot(std::min(wait, kLongestWait), &worker_,
                            [this, pending] { ShowWhenDue(pending); });
-    } else if (folder_.Claim(pending) && !ShowOnDesktop(pending)) {
-        folder_.Keep(pending);
+    } else {
+        Show(pending);
+    }
+}
+
+void DesktopNotifications::Show(const PendingNotification& pending) {
+    AskDesktop(&worker_, [this, pending](const std::optional<QStringList>& capabilities) {
+        // With no service, it stays as it is; once sent, a quit that comes before the answer
+        // leaves it shown.
+        if (capabilities && folder_.Claim(pending)) {
+            ShowOnDesktop(pending, *capabilities, &worker_, [this, pending](bool shown) {
+                if (!shown) {
+                    Keep(pending);
+                }
+            });
+        }
+    });
+}
+
+void DesktopNotifications::Keep(const PendingNotification& pending) {
+    if (const auto kept = folder_.Keep(pending); !kept && !std::exchange(toldNotKept_, true)) {
+        log_.Write("reminders are not kept: " + kept.Reason());
     }
 }
 

@@ -3,8 +3,10 @@
 #include <optional>
 
 #include <QDateTime>
+#include <QDirIterator>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QThread>
 
 #include "qt/Conversions.h"
 #include "qt/services/RegularFile.h"
@@ -54,15 +56,16 @@ std::optional<PendingNotification> Read(const QFileInfo& entry) {
 
 std::vector<PendingNotification> NotificationFolder::Load() const {
     std::vector<PendingNotification> all;
-    for (const QFileInfo& entry : folder_.entryInfoList({"*.json"}, QDir::Files)) {
-        if (auto pending = Read(entry)) {
+    QDirIterator entries(folder_.path(), {"*.json"}, QDir::Files);
+    while (entries.hasNext() && !QThread::currentThread()->isInterruptionRequested()) {
+        if (auto pending = Read(entries.nextFileInfo())) {
             all.push_back(std::move(*pending));
         }
     }
     return all;
 }
 
-void NotificationFolder::Keep(const PendingNotification& pending) const {
+Result<std::monostate> NotificationFolder::Keep(const PendingNotification& pending) const {
     const QJsonObject json{
         {"title", ToQString(pending.content.title)},
         {"text", ToQString(pending.content.text)},
@@ -70,7 +73,7 @@ void NotificationFolder::Keep(const PendingNotification& pending) const {
         {"due", ToText(pending.content.fireTime)},
         {"importance", static_cast<int>(pending.importance)},
     };
-    ReplaceFile(PathOf(pending), QJsonDocument(json).toJson());
+    return ReplaceFile(PathOf(pending), QJsonDocument(json).toJson());
 }
 
 bool NotificationFolder::Claim(const PendingNotification& pending) const {

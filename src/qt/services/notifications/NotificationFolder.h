@@ -1,9 +1,11 @@
 #pragma once
 
+#include <variant>
 #include <vector>
 
 #include <QDir>
 
+#include "platform/Result.h"
 #include "platform/services/Notifications.h"
 
 namespace vorda {
@@ -21,9 +23,10 @@ class NotificationFolder {
 public:
     explicit NotificationFolder(const QString& path) : folder_(path) {}
 
-    /// Damaged files are passed over.
+    /// Damaged files are passed over. Stops early, with those read so far, once its thread is
+    /// asked to stop.
     std::vector<PendingNotification> Load() const;
-    void Keep(const PendingNotification& pending) const;
+    Result<std::monostate> Keep(const PendingNotification& pending) const;
     /// Removes it. Of two programs that try at once, only one gets true.
     bool Claim(const PendingNotification& pending) const;
 

@@ -2,6 +2,7 @@
 
 #include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusPendingCallWatcher>
 #include <QDBusReply>
 
 #include "qt/Conversions.h"
@@ -11,21 +12,26 @@ namespace vorda {
 namespace {
 
 constexpr const char* kService = "org.freedesktop.Notifications";
-/// Quitting waits for a call that is under way.
 constexpr int kTimeoutMs = 3000;
 constexpr int kIconSide = 96;
 
-QDBusMessage Call(const QString& method, const QVariantList& arguments = {}) {
+/// Calls `answered` with the reply on the thread of `context`, once it has come.
+void Call(const QString& method, const QVariantList& arguments, QObject* context,
+          const std::function<void(const QDBusMessage& reply)>& answered) {
     QDBusMessage message = QDBusMessage::createMethodCall(
         kService, "/org/freedesktop/Notifications", kService, method);
     message.setArguments(arguments);
-    return QDBusConnection::sessionBus().call(message, QDBus::Block, kTimeoutMs);
+    auto* watcher = new QDBusPendingCallWatcher(
+        QDBusConnection::sessionBus().asyncCall(message, kTimeoutMs), context);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context, [watcher, answered] {
+        watcher->deleteLater();
+        answered(watcher->reply());
+    });
 }
 
 /// Some services read the text as markup, where a bare "&" is an error.
-QString Body(const QString& text) {
-    const QDBusReply<QStringList> capabilities = Call("GetCapabilities");
-    return capabilities.value().contains("body-markup") ? text.toHtmlEscaped() : text;
+QString Body(const QString& text, const QStringList& capabilities) {
+    return capabilities.contains("body-markup") ? text.toHtmlEscaped() : text;
 }
 
 /// The pixels themselves, so that the icon shows whether or not Vorda is installed.
@@ -55,16 +61,29 @@ QVariantMap Hints(const PendingNotification& pending) {
 
 }  // namespace
 
-bool ShowOnDesktop(const PendingNotification& pending) {
+void AskDesktop(
+    QObject* context,
+    const std::function<void(const std::optional<QStringList>& capabilities)>& answered) {
+    Call("GetCapabilities", {}, context, [answered](const QDBusMessage& message) {
+        const QDBusReply<QStringList> reply(message);
+        answered(reply.isValid() ? std::optional(reply.value()) : std::nullopt);
+    });
+}
+
+void ShowOnDesktop(const PendingNotification& pending, const QStringList& capabilities,
+                   QObject* context, const std::function<void(bool shown)>& done) {
     constexpr uint kReplacesNothing = 0;
     constexpr int kUsualTimeOnScreen = -1;
     const QStringList noActions;
-    const QDBusError error(Call(
-        "Notify",
-        {"Vorda", kReplacesNothing, "vorda", ToQString(pending.content.title),
-         Body(ToQString(pending.content.text)), noActions, Hints(pending), kUsualTimeOnScreen}));
-    // A service that is slow to answer has the notification all the same.
-    return !error.isValid() || error.type() == QDBusError::NoReply;
+    Call("Notify",
+         {"Vorda", kReplacesNothing, "vorda", ToQString(pending.content.title),
+          Body(ToQString(pending.content.text), capabilities), noActions, Hints(pending),
+          kUsualTimeOnScreen},
+         context, [done](const QDBusMessage& reply) {
+             const QDBusError error(reply);
+             // A service that is slow to answer has the notification all the same.
+             done(!error.isValid() || error.type() == QDBusError::NoReply);
+         });
 }
 
 }  // namespace vorda
