@@ -50,19 +50,18 @@ void DesktopNotifications::InBackground(const std::function<void()>& work) {
 void DesktopNotifications::ShowKept() {
     std::vector<PendingNotification> all = folder_.Load();
     const LocalTime now = clock_.Now();
-    const auto later = std::ranges::partition(
-        all, [now](const PendingNotification& pending) { return pending.content.fireTime <= now; });
-    const auto due = std::ranges::subrange(all.begin(), later.begin());
-    for (const PendingNotification& pending : later) {
-        ShowWhenDue(pending);
-    }
-    if (due.empty()) {
+    const auto later = std::partition(all.begin(), all.end(), [now](const auto& pending) {
+        return pending.content.fireTime <= now;
+    });
+    std::for_each(later, all.end(), [this](const auto& pending) { ShowWhenDue(pending); });
+    if (later == all.begin()) {
         return;
     }
-    const auto last = std::ranges::max_element(
-        due, {}, [](const PendingNotification& pending) { return pending.content.fireTime; });
+    const auto last = std::max_element(all.begin(), later, [](const auto& one, const auto& other) {
+        return one.content.fireTime < other.content.fireTime;
+    });
     Show(*last);
-    for (auto pending = due.begin(); pending != due.end(); ++pending) {
+    for (auto pending = all.begin(); pending != later; ++pending) {
         if (thread_.isInterruptionRequested()) {
             return;
         }
