@@ -17,8 +17,20 @@ Editor::~Editor() {
 
 void Editor::RunFrame(Duration elapsed) {
     stage_.input.BeginFrame();
-    stage_.loop.RunFrame(elapsed);
+    stage_.loop.RunFrame(elapsed, pace_.Rested(elapsed));
     stage_.prefs.Age(elapsed);
+    const bool quiet = WasQuiet();
+    if (quiet) {
+        stage_.loop.MarkFollowUps();
+    }
+    pace_.Follow(quiet, elapsed, stage_.loop.TargetFrameTime(), stage_.loop.UntilDue());
+}
+
+bool Editor::WasQuiet() {
+    // Every change on screen, in a frame or from an event between frames, moves the root's.
+    const std::uint64_t revision = stage_.scene.Root().Revision();
+    const bool unchanged = std::exchange(sceneRevision_, revision) == revision;
+    return unchanged && stage_.input.IsStill() && !stage_.loop.KeepsFrameRate();
 }
 
 void Editor::SetPaused(bool paused) {

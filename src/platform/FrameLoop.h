@@ -1,8 +1,10 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -40,12 +42,28 @@ public:
     void Start();
 
     /// Runs the fixed, per-frame, deferred, overlay and end-of-frame steps, in that order.
-    void RunFrame(Duration elapsed);
+    /// `rested`, the part of `elapsed` that the frame thread slept on purpose, counts in full on
+    /// the frame clock, so that a deferred step is on time after any rest, and it brings no burst
+    /// of fixed steps.
+    void RunFrame(Duration elapsed, Duration rested = {});
 
     /// Runs `step` in the first frame whose clock is `wait` past the present. Deferred steps are
     /// never merged or cancelled.
     void After(Duration wait, Step step);
     void AtEndOfFrame(Step step);
+
+    /// Says that the frame which just ran changed nothing. The steps it deferred by a moment only
+    /// look again at what it found, which nothing but an event or a step that is waited for can
+    /// change; so they may wait for the next frame, whenever that comes.
+    void MarkFollowUps();
+    /// The real time until the first deferred step that is not a follow-up is due, if any is and
+    /// the clock runs.
+    std::optional<Duration> UntilDue() const;
+
+    /// A step that watches a clock of its own asks for the next frame on time, so that the
+    /// frames do not rest while it runs. For the present frame only.
+    void KeepFrameRate() { keepsFrameRate_ = true; }
+    bool KeepsFrameRate() const { return keepsFrameRate_; }
 
     /// At 0 the frame clock stands still, and with it the fixed and the deferred steps.
     void SetTimeScale(float scale) { timeScale_ = scale; }
@@ -65,6 +83,9 @@ private:
     struct Deferred {
         Duration due;
         Step step;
+        /// The frame that deferred it by a moment, if one did.
+        std::optional<std::uint64_t> frame;
+        bool followUp = false;
     };
 
     /// Most of the thousands of components only answer clicks; a frame never visits those.
@@ -76,7 +97,7 @@ private:
         }
     }
 
-    void AdvanceClock(Duration elapsed);
+    void AdvanceClock(Duration elapsed, Duration rested);
     void RunDeferredSteps();
 
     std::vector<std::unique_ptr<Component>> components_;
@@ -91,6 +112,9 @@ private:
     Duration frameTime_{};
     Duration unscaledFrameTime_{};
     float timeScale_ = 1;
+    std::uint64_t frames_ = 0;
+    bool inFrame_ = false;
+    bool keepsFrameRate_ = false;
     int targetFrameRate_ = 60;
 };
 

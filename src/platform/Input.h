@@ -37,6 +37,10 @@ public:
     std::span<const Touch> Touches() const { return touches_; }
     bool BackKeyWentDown() const { return backKeyWentDown_; }
     bool IsKeyHeld(char letter) const { return heldKeys_.contains(letter); }
+    /// No finger is down or waiting to be seen, no key is held and the back key did not go down.
+    bool IsStill() const {
+        return touches_.empty() && reports_.empty() && heldKeys_.empty() && !backKeyWentDown_;
+    }
 
 private:
     bool Apply(const Touch& report);

@@ -35,18 +35,6 @@ void EditorWindow::ChooseBackend() {
     setGraphicsApi(QSGRendererInterface::Software);
 }
 
-void EditorWindow::StartClock() {
-    connect(&frameTimer_, &QTimer::timeout, this, [this] {
-        const std::chrono::nanoseconds elapsed(sinceLastFrame_.nsecsElapsed());
-        sinceLastFrame_.start();
-        RunFrame(std::chrono::round<Duration>(elapsed));
-    });
-    sinceLastFrame_.start();
-    frameTimer_.setTimerType(Qt::PreciseTimer);
-    frameTimer_.start(
-        std::chrono::round<std::chrono::milliseconds>(editor_.GetStage().loop.TargetFrameTime()));
-}
-
 void EditorWindow::RunFrame(Duration elapsed) {
     editor_.RunFrame(elapsed);
     scene_->Publish();

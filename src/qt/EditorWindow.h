@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QQuickView>
-#include <QTimer>
 
 #include "app/Editor.h"
 #include "qt/FocusKeeper.h"
+#include "qt/FrameClock.h"
 #include "qt/WindowEngine.h"
 #include "qt/painting/FontLibrary.h"
 
@@ -24,7 +23,8 @@ public:
     static void ChooseBackend();
 
     /// From now on frames run by themselves, in real time.
-    void StartClock();
+    void StartClock() { clock_.Start(); }
+    const FrameClock& Clock() const { return clock_; }
     /// Runs one frame of the editor and lets the window follow.
     void RunFrame(Duration elapsed);
 
@@ -46,8 +46,7 @@ private:
     SceneAdaptor* scene_;
     FocusKeeper focusKeeper_{*this};
     QPointF pointer_;
-    QTimer frameTimer_;
-    QElapsedTimer sinceLastFrame_;
+    FrameClock clock_{editor_, [this](Duration elapsed) { RunFrame(elapsed); }};
     bool paused_ = false;
 };
 

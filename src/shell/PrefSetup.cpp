@@ -31,6 +31,10 @@ void PrefSetup::OnStart() {
 
 void PrefSetup::OnFrame() {
     backKey_.Apply();
+    if (refs_.ratingCountdown.IsRunning()) {
+        // It reads the wall clock, so its seconds and its end come only with frames on time.
+        refs_.loop.KeepFrameRate();
+    }
     if (const bool ranOut = refs_.ratingCountdown.Step(); ranOut) {
         return;
     }

@@ -14,6 +14,8 @@ std::string Rounded(float value) {
 }  // namespace
 
 void FPS::OnFrame() {
+    // A rate that is shown is the rate of frames that come on time.
+    loop_.KeepFrameRate();
     deltaTime_ += (Seconds(loop_.UnscaledFrameTime()) - deltaTime_) * kWeightOfNewestFrame;
 }
 

@@ -29,8 +29,12 @@ void RatingCountdown::Start() {
     prefs_.Set(key::RatingOpen, std::to_string(TicksSinceYearOne()));
 }
 
+bool RatingCountdown::IsRunning() const {
+    return prefs_.Get(key::RatingGo) == 1;
+}
+
 bool RatingCountdown::Step() {
-    if (prefs_.Get(key::RatingGo) != 1) {
+    if (!IsRunning()) {
         return false;
     }
     const auto lastOpen = ParseWholeNumber<std::uint64_t>(prefs_.Get(key::RatingOpen));

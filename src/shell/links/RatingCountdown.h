@@ -17,6 +17,7 @@ public:
     void Start();
     /// Shows the time left while it runs. True only in the frame in which it runs out.
     bool Step();
+    bool IsRunning() const;
 
 private:
     std::uint64_t TicksSinceYearOne() const;
