@@ -64,5 +64,50 @@ TEST_F(FrameLoopTest, AWaitStandsStillAtTimeScaleZero) {
     EXPECT_EQ(Frame(10ms), "2");
 }
 
+TEST_F(FrameLoopTest, ARestCountsInFullWithOneFixedStepForAllItMissed) {
+    loop.Add<Recorder>(scene.Root(), steps);
+    loop.After(2s, [this] { steps += 'd'; });
+    Frame(20ms);
+    EXPECT_EQ(Frame(1990ms), std::string(16, 'x') + "fo") << "a stall counts for a third of a second";
+    ASSERT_EQ(loop.UntilDue(), 1650ms);
+    steps.clear();
+    loop.RunFrame(1650ms, 1650ms);
+    EXPECT_EQ(steps, "xfdo");
+    EXPECT_EQ(loop.FrameTime(), 1650ms);
+}
+
+TEST_F(FrameLoopTest, OnlyWhatAQuietFrameDefersByAMomentIsAFollowUp) {
+    struct Deferrer : Component {
+        Deferrer(const ScreenObject& host, FrameLoop& loop) : Component(host), loop(loop) {}
+        void OnFrame() override {
+            loop.After(10ms, [] {});
+            loop.After(wait, [] {});
+        }
+        FrameLoop& loop;
+        Duration wait = 300ms;
+    };
+    auto& deferrer = loop.Add<Deferrer>(scene.Root(), loop);
+    loop.RunFrame(10ms);
+    loop.MarkFollowUps();
+    EXPECT_EQ(loop.UntilDue(), 300ms) << "a longer wait is waited for";
+
+    deferrer.SetEnabled(false);
+    loop.RunFrame(300ms);
+    EXPECT_EQ(loop.UntilDue(), std::nullopt) << "the follow-ups ran";
+    deferrer.SetEnabled(true);
+    deferrer.wait = 15ms;
+    loop.RunFrame(10ms);
+    EXPECT_EQ(loop.UntilDue(), 10ms) << "a frame that changed something has no follow-ups";
+    loop.MarkFollowUps();
+    EXPECT_EQ(loop.UntilDue(), std::nullopt);
+
+    loop.After(10ms, [] {});
+    EXPECT_EQ(loop.UntilDue(), 10ms) << "what an event defers is waited for";
+    loop.SetTimeScale(0.5F);
+    EXPECT_EQ(loop.UntilDue(), 20ms);
+    loop.SetTimeScale(0);
+    EXPECT_EQ(loop.UntilDue(), std::nullopt);
+}
+
 }  // namespace
 }  // namespace vorda
