@@ -27,7 +27,7 @@ constexpr Row kRows[] = {
     {"adjust", 0.2, Adjust},
     {"select", 0.5, Select},
     {"steps", 0.01, Steps},
-    {"idle", 0.01, Idle},
+    {"idle", 0.005, Idle},
     {"start", 1.6, Start},
     {"save", 0.6, Save},
     {"resample", 1.5, ResampleLargest},

@@ -40,6 +40,7 @@ void FrameClock::Tick() {
     const std::chrono::nanoseconds elapsed(sinceLastFrame_.nsecsElapsed());
     sinceLastFrame_.start();
     runFrame_(std::chrono::round<Duration>(elapsed));
+    ++framesRun_;
     Plan();
 }
 

@@ -21,6 +21,8 @@ public:
     void Start();
     /// Whether the next frame waits for longer than a frame, unless an event comes.
     bool IsResting() const { return resting_; }
+    std::chrono::milliseconds UntilNextFrame() const { return timer_.remainingTimeAsDuration(); }
+    int FramesRun() const { return framesRun_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -35,6 +37,7 @@ private:
     QTimer timer_;
     QElapsedTimer sinceLastFrame_;
     bool resting_ = false;
+    int framesRun_ = 0;
 };
 
 }  // namespace vorda
