@@ -37,7 +37,7 @@ void FrameLoop::RunFrame(Duration elapsed, Duration rested) {
     keepsFrameRate_ = false;
     AdvanceClock(elapsed, rested);
     if (rested > Duration::zero() && nextFixedStep_ + kFixedStep <= now_) {
-        // Nothing moved while the thread rested, so one fixed step stands for all it missed.
+        // The fixed steps only look at what stands, so one stands for all that a rest missed.
         nextFixedStep_ += (now_ - nextFixedStep_) / kFixedStep * kFixedStep;
     }
     for (; nextFixedStep_ <= now_; nextFixedStep_ += kFixedStep) {
@@ -55,7 +55,8 @@ void FrameLoop::RunFrame(Duration elapsed, Duration rested) {
 
 void FrameLoop::After(Duration wait, Step step) {
     const bool byFrame = inFrame_ && wait <= kLongestFollowUp;
-    deferred_.push_back({now_ + wait, std::move(step), byFrame ? std::optional(frames_) : std::nullopt});
+    deferred_.push_back(
+        {now_ + wait, std::move(step), byFrame ? std::optional(frames_) : std::nullopt});
 }
 
 void FrameLoop::MarkFollowUps() {

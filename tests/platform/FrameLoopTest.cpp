@@ -68,7 +68,8 @@ TEST_F(FrameLoopTest, ARestCountsInFullWithOneFixedStepForAllItMissed) {
     loop.Add<Recorder>(scene.Root(), steps);
     loop.After(2s, [this] { steps += 'd'; });
     Frame(20ms);
-    EXPECT_EQ(Frame(1990ms), std::string(16, 'x') + "fo") << "a stall counts for a third of a second";
+    EXPECT_EQ(Frame(1990ms), std::string(16, 'x') + "fo")
+        << "a stall counts for a third of a second";
     ASSERT_EQ(loop.UntilDue(), 1650ms);
     steps.clear();
     loop.RunFrame(1650ms, 1650ms);
