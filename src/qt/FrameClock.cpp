@@ -28,9 +28,11 @@ bool FrameClock::eventFilter(QObject* watched, QEvent* /*event*/) {
     if (resting_ && watched != &timer_) {
         resting_ = false;
         // At most one frame a frame's time, so an event that a frame itself causes cannot drive
-        // the frames faster than they run while awake.
+        // the frames faster than they run while awake. Never a timer of no time, which would run
+        // ahead of the events and timers already due and join the frame to whatever the event
+        // set going.
         const auto sinceLast = std::chrono::milliseconds(sinceLastFrame_.elapsed());
-        timer_.start(std::max(FrameInterval() - sinceLast, std::chrono::milliseconds::zero()));
+        timer_.start(std::max(FrameInterval() - sinceLast, std::chrono::milliseconds(1)));
     }
     return false;
 }
