@@ -122,6 +122,22 @@ TEST_F(AccessTest, ASheetThatComesUpGivesTheKeyboardToItsFirstControl) {
     EXPECT_EQ(Focused(), "Text") << "the sheet under the entry";
 }
 
+TEST_F(AccessTest, TabGoesFromAddThroughTheMenuItUnfoldsAndBack) {
+    Launch();
+    TabTo("Start");
+    Press(Qt::Key_Space);
+    ASSERT_EQ(Focused(), "Add");
+    Press(Qt::Key_Space);
+    for (const QString name : {"Add picture", "Add text", "Add sticker", "Edit"}) {
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(Focused(), name);
+    }
+    for (const QString name : {"Add sticker", "Add text", "Add picture", "Add"}) {
+        Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(Focused(), name);
+    }
+}
+
 TEST_F(AccessTest, EscapeClosesASheetOrThePickerBeforeItArmsTheQuit) {
     const auto armed = [this] { return GetStage().scene.Find("ed")->IsOnScreen(); };
     const auto escapeCloses = [&](const QString& inside) {

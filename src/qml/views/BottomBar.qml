@@ -12,36 +12,6 @@ View {
         iconColour: Theme.ground
     }
 
-    Panel {
-        anchors {
-            horizontalCenter: parent.horizontalCenter
-            bottom: buttons.top
-            bottomMargin: Theme.dp(40)
-        }
-        visible: bar.unfolded
-        width: menu.width + Theme.dp(40)
-        height: menu.height + Theme.dp(40)
-
-        Row {
-            id: menu
-            anchors.centerIn: parent
-
-            ToolButton {
-                name: "imageBtn"
-                text: "Picture"
-                iconName: "image"
-                width: Theme.dp(240)
-            }
-            ToolButton { name: "textBtn"; text: "Text"; iconName: "type"; width: Theme.dp(240) }
-            ToolButton {
-                name: "graphicBtn"
-                text: "Sticker"
-                iconName: "sticker"
-                width: Theme.dp(240)
-            }
-        }
-    }
-
     Row {
         id: buttons
         anchors {
@@ -66,6 +36,41 @@ View {
                 name: "addOff"
                 iconName: bar.unfolded ? "x" : "plus"
                 showsTip: !bar.unfolded
+            }
+            // The menu that Add unfolds. Placed here, Tab goes on from Add to the menu's items.
+            Panel {
+                anchors {
+                    horizontalCenter: parent.horizontalCenter
+                    bottom: parent.top
+                    bottomMargin: Theme.dp(40)
+                }
+                visible: bar.unfolded
+                width: menu.width + Theme.dp(40)
+                height: menu.height + Theme.dp(40)
+
+                Row {
+                    id: menu
+                    anchors.centerIn: parent
+
+                    ToolButton {
+                        name: "imageBtn"
+                        text: "Picture"
+                        iconName: "image"
+                        width: Theme.dp(240)
+                    }
+                    ToolButton {
+                        name: "textBtn"
+                        text: "Text"
+                        iconName: "type"
+                        width: Theme.dp(240)
+                    }
+                    ToolButton {
+                        name: "graphicBtn"
+                        text: "Sticker"
+                        iconName: "sticker"
+                        width: Theme.dp(240)
+                    }
+                }
             }
         }
         ToolButton { name: "editON"; iconName: "pencil"; fill: Theme.ground; width: Theme.dp(230) }
