@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "qt/Application.h"
+#include "qt/CloseRequests.h"
 #include "qt/MessageFilter.h"
 #include "qt/painting/AppIcon.h"
 #include "qt/painting/FontConfiguration.h"
@@ -39,6 +40,7 @@ int Run(char** argv, const vorda::EditorOptions& options) {
     if (application.window.status() != QQuickView::Ready) {
         return EXIT_FAILURE;
     }
+    const vorda::CloseRequests closeRequests(application.window);
     application.window.show();
     application.window.StartClock();
     return QApplication::exec();

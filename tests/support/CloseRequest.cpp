@@ -1,26 +1,11 @@
 // Asks a window to close, as a window manager does when its close button is pressed:
 // close_request WINDOW, with the window's number as xdotool gives it.
 
-#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <string>
 
-#include <xcb/xcb.h>
-
-namespace {
-
-xcb_atom_t Atom(xcb_connection_t* connection, const std::string& name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection,
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data()),
-        nullptr);
-    const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return atom;
-}
-
-}  // namespace
+#include "qt/XcbAtom.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -36,8 +21,8 @@ int main(int argc, char** argv) {
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
     request.window = static_cast<xcb_window_t>(std::stoul(argv[1]));
-    request.type = Atom(connection, "WM_PROTOCOLS");
-    request.data.data32[0] = Atom(connection, "WM_DELETE_WINDOW");
+    request.type = vorda::XcbAtom(connection, "WM_PROTOCOLS");
+    request.data.data32[0] = vorda::XcbAtom(connection, "WM_DELETE_WINDOW");
     request.data.data32[1] = XCB_CURRENT_TIME;
     const xcb_void_cookie_t sent =
         xcb_send_event_checked(connection, 0, request.window, XCB_EVENT_MASK_NO_EVENT,
