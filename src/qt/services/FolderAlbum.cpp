@@ -114,9 +114,8 @@ Result<std::string> WriteNewFile(const QDir& folder, const QFileInfo& wanted,
 Result<std::string> FolderAlbum::Save(const Image& image, std::string_view album,
                                       std::string_view fileName) {
     const QDir folder(QDir(picturesFolder_).filePath(ToQString(album)));
-    if (const auto cause = MakeFolder(folder.path())) {
-        return Failure{"the folder " + folder.path().toStdString() + " could not be made (" +
-                       *cause + ")"};
+    if (auto failure = MakeFolder(folder.path())) {
+        return *std::move(failure);
     }
     const QFileInfo wanted(ToQString(fileName));
     const auto bytes = Encode(image, wanted.suffix() == "jpeg");

@@ -40,8 +40,11 @@ std::optional<std::string> Make(const QByteArray& path) {
 
 }  // namespace
 
-std::optional<std::string> MakeFolder(const QString& path) {
-    return Make(QFile::encodeName(QDir::cleanPath(QDir(path).absolutePath())));
+std::optional<Failure> MakeFolder(const QString& path) {
+    if (const auto cause = Make(QFile::encodeName(QDir::cleanPath(QDir(path).absolutePath())))) {
+        return Failure{"the folder " + path.toStdString() + " could not be made (" + *cause + ')'};
+    }
+    return std::nullopt;
 }
 
 }  // namespace vorda

@@ -13,9 +13,8 @@ Result<std::monostate> ReplaceFile(const QString& path, const QByteArray& bytes)
     if (!IsMissingOrRegular(path)) {
         return Failure{path.toStdString() + " is no regular file"};
     }
-    if (const QString folder = QFileInfo(path).path(); const auto cause = MakeFolder(folder)) {
-        return Failure{"the folder " + folder.toStdString() + " could not be made (" + *cause +
-                       ')'};
+    if (auto failure = MakeFolder(QFileInfo(path).path())) {
+        return *std::move(failure);
     }
     QSaveFile file(path);
     // `commit` alone reports success after a short write.
