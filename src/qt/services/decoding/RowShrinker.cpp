@@ -34,8 +34,9 @@ RowShrinker::RowShrinker(PixelSize source, int longestEdge, int orientation)
       column_(source.width),
       sums_(static_cast<std::size_t>(target_.Width()) * 4),
       counts_(target_.Width()) {
+    const bool mirrored = TurnOf(orientation).mirrored;
     for (int x = 0; x < source.width; ++x) {
-        column_[x] = BinOf(x, source.width, target_.Width(), TurnOf(orientation).mirrored);
+        column_[x] = BinOf(x, source.width, target_.Width(), mirrored);
     }
 }
 
