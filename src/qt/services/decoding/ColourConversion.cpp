@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <numeric>
 
 #include <lcms2.h>
@@ -130,6 +131,18 @@ std::vector<std::uint8_t> OntoSRgbCurve(cmsContext context, cmsHPROFILE profile)
     return levels;
 }
 
+/// The colour of every level of grey that a sample can hold, converted once, so that a grey
+/// picture is converted by looking its samples up.
+template <class Sample>
+std::vector<std::uint8_t> GreyTable(cmsHTRANSFORM transform) {
+    std::vector<Sample> levels(std::size_t{std::numeric_limits<Sample>::max()} + 1);
+    std::iota(levels.begin(), levels.end(), Sample{0});
+    std::vector<std::uint8_t> table(levels.size() * 3);
+    cmsDoTransform(transform, levels.data(), table.data(),
+                   static_cast<cmsUInt32Number>(levels.size()));
+    return table;
+}
+
 }  // namespace
 
 /// Files name sRGB in many ways, a plain gamma of 2.2 among them: a profile that moves no
@@ -186,18 +199,10 @@ std::optional<ColourConversion> ColourConversion::Between(std::shared_ptr<Engine
     ColourConversion conversion(std::move(engine));
     conversion.onCurve_ = std::move(onCurve);
     if (input == Input::kGreyAsRgba) {
-        std::array<std::uint8_t, 256> levels{};
-        std::iota(levels.begin(), levels.end(), 0);
-        conversion.greys_.resize(levels.size() * 3);
-        cmsDoTransform(conversion.engine_->transform, levels.data(), conversion.greys_.data(),
-                       levels.size());
+        conversion.greys_ = GreyTable<std::uint8_t>(conversion.engine_->transform);
     }
     if (wideGrey) {
-        std::vector<std::uint16_t> levels(kWideLevels);
-        std::iota(levels.begin(), levels.end(), 0);
-        conversion.greys_.resize(levels.size() * 3);
-        cmsDoTransform(conversion.engine_->transform, levels.data(), conversion.greys_.data(),
-                       levels.size());
+        conversion.greys_ = GreyTable<std::uint16_t>(conversion.engine_->transform);
     }
     return conversion;
 }
